@@ -83,7 +83,3 @@ AnswerValidator::Verdict AnswerValidator::Check(const QString &kind, const QStri
     return {};
 }
 
-bool AnswerValidator::IsAcceptable(const QString &text)
-{
-    return IsStorableField(text);
-}

@@ -33,8 +33,6 @@ public:
 
     // The rule itself, for a box of `kind` that would hold `text`.
     static Verdict Check(const QString &kind, const QString &text);
-    // True when every character of the text can be stored.
-    static bool IsAcceptable(const QString &text);
 
 private:
     QString m_kind;
