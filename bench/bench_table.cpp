@@ -384,8 +384,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("Page change: Next or Back to the page loaded, median of 30; baseline "
                         "the bare view loading that page's archive"),
          QStringLiteral("ms"), m("practice page"), m("view page"), 1.2},
-        {QStringLiteral("Marking a %1-box paper (test course), animation excluded, files "
-                        "written; baseline writing the same files with QSaveFile")
+        {QStringLiteral("Marking a %1-box paper (test course): animation's end to the marked "
+                        "paper shown, files written; baseline writing the same files with "
+                        "QSaveFile")
              .arg(boxes),
          QStringLiteral("ms"), m("test course mark"), m("test course save"), 2},
         {QStringLiteral("Resident memory, home window idle; baseline the bare window with the "

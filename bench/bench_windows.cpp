@@ -6,10 +6,10 @@
 //               helpers ("rss")
 //   bare-paper  the same in a fresh process with a bare QWebEngineView loading
 //               the same page archives
-//   mark        marking the topic's second paper without the animation, its
-//               files written ("mark"), and writing the same files with
-//               QSaveFile ("save"); built with the test course, whose second
-//               paper has 60 boxes
+//   mark        marking the topic's second paper, from the end of its animation
+//               to the marked paper shown, its files written ("mark"), and
+//               writing the same files with QSaveFile ("save"); built with the
+//               test course, whose second paper has 60 boxes
 #include "BenchProcess.h"
 #include "content/PaperTables.h"
 #include "content/ProductConfig.h"
@@ -178,21 +178,43 @@ int barePaperRun(const QString &folder)
     return 0;
 }
 
-// Answers the next pop-up with its first button as soon as it is shown and
-// starts the clock at that moment.
-void answerNextPopUpYes(QElapsedTimer *clock)
+// Answers the next pop-up with its first button as soon as it is shown.
+void answerNextPopUpYes()
 {
-    QTimer::singleShot(0, [clock] {
+    QTimer::singleShot(0, [] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *popUp = qobject_cast<frmPopUp *>(w); popUp && popUp->isVisible()) {
-                clock->start();
                 popUp->But1_Click();
                 return;
             }
         }
-        answerNextPopUpYes(clock);
+        answerNextPopUpYes();
     });
 }
+
+// Notes the moment a widget is hidden: the marking animation ends by hiding
+// its progress frame.
+class HideWatch : public QObject
+{
+public:
+    HideWatch(QWidget *widget, const QElapsedTimer &clock) : m_clock(clock)
+    {
+        widget->installEventFilter(this);
+    }
+    double hiddenAtMs() const { return m_hiddenAt; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hiddenAt = elapsedMs(m_clock);
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    double m_hiddenAt = -1;
+};
 
 int markRun(const QString &folder)
 {
@@ -206,13 +228,20 @@ int markRun(const QString &folder)
     QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
     if (!loaded.wait(kLoadTimeoutMs))
         return 1;
+    auto *progress = practice->findChild<QWidget *>(QStringLiteral("fmeMark"));
+    if (!progress)
+        return 1;
 
+    // Timed from the end of the animation (its steps shortened to nothing) to
+    // the marked paper on screen, its files written.
     practice->setMarkingStepDelay(0);
     QElapsedTimer clock;
-    answerNextPopUpYes(&clock);
+    clock.start();
+    const HideWatch animation(progress, clock);
+    answerNextPopUpYes();
     practice->MarkPaper();
-    const double markMs = elapsedMs(clock);
-    if (!practice->session().IsMarked())
+    const double markMs = elapsedMs(clock) - animation.hiddenAtMs();
+    if (!practice->session().IsMarked() || animation.hiddenAtMs() < 0)
         return 1;
 
     const ResultsPaths paths = ResultsPaths::of(folder, home.LChose, home.lblCOD);
