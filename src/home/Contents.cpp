@@ -127,16 +127,12 @@ void Contents::Form_Load()
     buildTabRow();
     buildToolbar();
     buildHomePage();
-    m_report = new ReportPage(*this, this);
+    // The report page, with its many fonts, is built when it is first shown.
     m_trash = new TrashPage(ProgramFolder, this);
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::EraseResults);
     m_about = new AboutPage(ProgramFolder, this);
-    for (QWidget *page : {m_home, static_cast<QWidget *>(m_report),
-                          static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)}) {
-        page->setGeometry(kStripLeft, kStripTop + Px(kStripHeight), Px(kHomePageWidth),
-                          Px(kHomePageHeight));
-        page->hide();
-    }
+    for (QWidget *page : {m_home, static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)})
+        placeHidden(page);
     // The frame stays above the pages, which reach under its side pieces.
     for (const char *name : {"BLeft", "BRight", "BBot", "BBotLeft", "BBotRight"}) {
         if (auto *piece = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
@@ -545,7 +541,7 @@ void Contents::ShowPage()
             placePage(m_home);
             break;
         case 2:
-            m_report->BuildReport(m_level);
+            reportPage()->BuildReport(m_level);
             m_report->ShowReportPane();
             placePage(m_report);
             break;
@@ -583,6 +579,22 @@ void Contents::ShowPage()
     }
 }
 
+void Contents::placeHidden(QWidget *page)
+{
+    page->setGeometry(kStripLeft, kStripTop + Px(kStripHeight), Px(kHomePageWidth),
+                      Px(kHomePageHeight));
+    page->hide();
+}
+
+ReportPage *Contents::reportPage()
+{
+    if (!m_report) {
+        m_report = new ReportPage(*this, this);
+        placeHidden(m_report);
+    }
+    return m_report;
+}
+
 void Contents::placePage(QWidget *page)
 {
     page->move(m_strip->x(), m_strip->y() + m_strip->height());
@@ -590,7 +602,7 @@ void Contents::placePage(QWidget *page)
     page->raise();
     for (QWidget *other : {m_home, static_cast<QWidget *>(m_report),
                            static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)}) {
-        if (other != page)
+        if (other && other != page)
             other->hide();
     }
     m_front = page;

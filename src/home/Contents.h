@@ -75,6 +75,8 @@ private:
     void layoutTabRow();
     void updateToolbarRoles();
     void placePage(QWidget *page);
+    void placeHidden(QWidget *page);
+    ReportPage *reportPage();
     void unloadPractice();
     void setTabOrderChain();
 
