@@ -47,10 +47,7 @@ bool nextLineWithKey(const QString &text, const QString &key, qsizetype &from, Q
 
 QString findLine(const QString &path, const QString &key)
 {
-    qsizetype from = 0;
-    QString line;
-    nextLineWithKey(readText(path), key, from, line);
-    return line;
+    return RecordLineInText(readText(path), key);
 }
 
 int separatorCount(const QString &line)
@@ -152,6 +149,14 @@ QString ReadValue(const QString &path, const QString &key)
 QString ReadRecordLine(const QString &path, const QString &key)
 {
     return findLine(path, key);
+}
+
+QString RecordLineInText(const QString &text, const QString &key)
+{
+    qsizetype from = 0;
+    QString line;
+    nextLineWithKey(text, key, from, line);
+    return line;
 }
 
 FieldList ReadAllFields(const QString &path, const QString &key)
