@@ -252,15 +252,19 @@ int markRun(const QString &folder)
             return 1;
         contents.append(file.readAll());
     }
+    // The marking replaces files that exist: so does the baseline, on its second pass.
     QTemporaryDir copies;
-    clock.restart();
-    for (int i = 0; i < contents.size(); ++i) {
-        QSaveFile file(copies.filePath(QString::number(i)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents[i]) != contents[i].size() ||
-            !file.commit())
-            return 1;
+    double saveMs = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        clock.restart();
+        for (int i = 0; i < contents.size(); ++i) {
+            QSaveFile file(copies.filePath(QString::number(i)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(contents[i]) != contents[i].size() ||
+                !file.commit())
+                return 1;
+        }
+        saveMs = elapsedMs(clock);
     }
-    const double saveMs = elapsedMs(clock);
     print("boxes", practice->session().BoxCount());
     print("mark", markMs);
     print("save", saveMs);
