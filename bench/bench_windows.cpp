@@ -79,6 +79,19 @@ bool showHome(Contents &home)
     return true;
 }
 
+// Clicks the load button of the chosen topic's paper `offset` (0 .. 4) and
+// returns the practice window once its page 1 has loaded, or null.
+PracticeWindow *openFirstAttempt(Contents &home, int offset)
+{
+    home.OpenPaper(offset, 1);
+    PracticeWindow *practice = home.practiceWindow();
+    if (!practice)
+        return nullptr;
+    // The page finishes loading in the event loop, after the spy is in place.
+    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
+    return loaded.wait(kLoadTimeoutMs) ? practice : nullptr;
+}
+
 bool waitForPage(PracticeWindow *window, const std::function<void()> &action)
 {
     QSignalSpy loaded(window, &PracticeWindow::questionPageLoaded);
@@ -94,13 +107,8 @@ int paperRun(const QString &folder)
 
     QElapsedTimer clock;
     clock.start();
-    home.OpenPaper(0, 1);
-    PracticeWindow *practice = home.practiceWindow();
+    PracticeWindow *practice = openFirstAttempt(home, 0);
     if (!practice)
-        return 1;
-    // The page finishes loading in the event loop, after the spy is in place.
-    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
-    if (!loaded.wait(kLoadTimeoutMs))
         return 1;
     print("open", elapsedMs(clock));
 
@@ -221,12 +229,8 @@ int markRun(const QString &folder)
     Contents home(folder);
     if (!showHome(home))
         return 1;
-    home.OpenPaper(1, 1);
-    PracticeWindow *practice = home.practiceWindow();
+    PracticeWindow *practice = openFirstAttempt(home, 1);
     if (!practice)
-        return 1;
-    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
-    if (!loaded.wait(kLoadTimeoutMs))
         return 1;
     auto *progress = practice->findChild<QWidget *>(QStringLiteral("fmeMark"));
     if (!progress)
