@@ -8,6 +8,7 @@
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
 #include "practice/PracticeWindow.h"
+#include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
 #include "reports/ResultsCardPrinter.h"
 #include "ui/PictureButton.h"
@@ -22,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -53,6 +55,8 @@ constexpr int kPercentLeft = 5040;
 constexpr int kPercentTop = 1200;
 constexpr int kPercentWidth = 135;
 constexpr int kMarkGap = 20;
+// The practice windows are loaded once the home window has stood idle this long.
+constexpr int kWarmUpDelayMs = 1000;
 constexpr int kLineHeight = 210;
 
 const QColor kCream(244, 245, 235);
@@ -108,6 +112,8 @@ Contents::Contents(const QString &programFolder, QWidget *parent)
     m_printer->setResolution(300);
     Printer = m_printer.get();
     Form_Load();
+    if (m_loaded)
+        QTimer::singleShot(kWarmUpDelayMs, this, [] { WarmUpPracticeWindows(); });
 }
 
 Contents::~Contents()
@@ -499,7 +505,19 @@ void Contents::OpenPaper(int offset, int take)
     PaperNum = PaperKey(TopicCount, offset);
     TakeNum = take;
     unloadPractice();
-    m_practice = new PracticeWindow(take == 1 ? Attempt::First : Attempt::Second, *this);
+    QString error;
+    m_practice = OpenPracticeWindow(take == 1 ? Attempt::First : Attempt::Second, *this, &error);
+    if (!m_practice) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvane"),
+                        QStringLiteral("The paper could not be opened: the practice window "
+                                       "is missing from this copy of the program.\n"
+                                       "Please install Quorvane again.\n\n%1")
+                            .arg(error),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PracticeMissing"));
+        box.exec();
+        return;
+    }
     m_practice->show();
 }
 
@@ -696,9 +714,9 @@ void Contents::unloadPractice()
 {
     if (!m_practice)
         return;
-    PracticeWindow *window = m_practice;
+    SkinnedWindow *window = m_practice;
     m_practice.clear();
-    window->Unload();
+    UnloadPracticeWindow(window);
 }
 
 void Contents::closeRequested() { CloseProgram(); }
@@ -711,4 +729,7 @@ void Contents::closeEvent(QCloseEvent *event)
     SkinnedWindow::closeEvent(event);
 }
 
-PracticeWindow *Contents::practiceWindow() const { return m_practice; }
+PracticeWindow *Contents::practiceWindow() const
+{
+    return static_cast<PracticeWindow *>(m_practice.data());
+}

@@ -85,7 +85,7 @@ private:
     bool m_loaded = false;
     QString m_loadError;
     std::unique_ptr<QPrinter> m_printer;
-    QPointer<PracticeWindow> m_practice;
+    QPointer<SkinnedWindow> m_practice;
 
     QLabel *m_strip = nullptr;
     std::array<PictureButton *, 4> m_tabs{};
