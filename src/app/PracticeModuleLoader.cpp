@@ -9,7 +9,7 @@
 
 namespace {
 
-using Open = SkinnedWindow *(*)(int, HomeState &);
+using Open = SkinnedWindow *(*)(int, SharedState &);
 using Unload = void (*)(SkinnedWindow *);
 
 struct Module
@@ -48,7 +48,7 @@ const Module &module()
 
 } // namespace
 
-SkinnedWindow *OpenPracticeWindow(Attempt attempt, HomeState &home, QString *error)
+SkinnedWindow *OpenPracticeWindow(Attempt attempt, SharedState &home, QString *error)
 {
     const Module &m = module();
     if (!m.open) {

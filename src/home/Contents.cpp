@@ -14,9 +14,12 @@
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/Twips.h"
+#include "ui/frmPopUp.h"
 
 #include <QCloseEvent>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -158,6 +161,7 @@ void Contents::Form_Load()
     m_tabs[3]->setCaption(QStringLiteral("Help"));
     m_tabs[3]->setToolTip(QStringLiteral("Help"));
     setTitleText(m_config.title);
+    ProgramTitle = m_config.title;
     m_about->setProgramName(m_config.title);
     lblCOD = m_config.code;
 
@@ -172,6 +176,8 @@ void Contents::Form_Load()
     txtReportPos = 1;
     TopicCount = 1;
     LoadLevel(LChose, lblCOD);
+    // The keyboard starts on the chosen topic, not on the title bar's buttons.
+    m_topics[0]->setFocus(Qt::OtherFocusReason);
     m_loaded = true;
 }
 
@@ -351,10 +357,13 @@ void Contents::buildHomePage()
     m_subH1->setFont(heading);
     SubH1 = m_subH1->text();
 
+    // The column of "%" signs is as wide as the sign, if that is wider than designed.
+    const int signWidth =
+        qMax(Px(kPercentWidth), m_home->fontMetrics().horizontalAdvance(QLatin1Char('%')) + 2);
     m_percent = new QWidget(m_home);
     m_percent->setObjectName(QStringLiteral("Percent1a"));
-    m_percent->setGeometry(pxRect(kPercentLeft, kPercentTop, kPercentWidth,
-                                  rowTop(5) + 480 + kLineHeight - kPercentTop));
+    m_percent->setGeometry(Px(kPercentLeft), Px(kPercentTop), signWidth,
+                           Px(rowTop(5) + 480 + kLineHeight - kPercentTop));
 
     for (int i = 1; i <= 5; ++i) {
         const QString n = QString::number(i);
@@ -387,10 +396,9 @@ void Contents::buildHomePage()
                       pxRect(kAttemptCaptionLeft, top + a.offsetTop, 1200, kLineHeight));
             auto *mark = textLabel(m_home, (take == 1 ? QStringLiteral("MSA") : QStringLiteral("MSB")) + n,
                                    QString(), pxRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight));
-            auto *sign = textLabel(m_percent, QStringLiteral("Percent") + n + suffix,
-                                   QStringLiteral("%"),
-                                   pxRect(0, top + a.offsetTop - kPercentTop, kPercentWidth,
-                                          kLineHeight));
+            auto *sign = textLabel(
+                m_percent, QStringLiteral("Percent") + n + suffix, QStringLiteral("%"),
+                QRect(0, Px(top + a.offsetTop - kPercentTop), signWidth, Px(kLineHeight)));
             sign->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (take == 1) {
                 m_paperA[size_t(i - 1)] = button;
@@ -438,7 +446,7 @@ void Contents::LoadLevel(int level, const QString &code)
     TtPapersCon = m_level.PaperTotal;
     for (int k = 1; k <= 10; ++k) {
         TopicLabel *topic = m_topics[size_t(k - 1)];
-        topic->setText(k <= m_level.TopicTotal ? m_level.TopicNames[k] : QString());
+        topic->setTopicName(k <= m_level.TopicTotal ? m_level.TopicNames[k] : QString());
         const bool shown = k <= m_level.TopicTotal;
         topic->setVisible(shown);
         m_bullets[size_t(k - 1)]->setVisible(shown);
@@ -563,16 +571,9 @@ void Contents::ShowPage()
             m_report->ShowReportPane();
             placePage(m_report);
             break;
-        case 3: {
-            QString error;
-            if (!PrintResultsCard(m_level, m_config.title, *Printer, &error)) {
-                QMessageBox box(QMessageBox::Warning, QStringLiteral("Print results"), error,
-                                QMessageBox::Ok, this);
-                box.setObjectName(QStringLiteral("PrintFailed"));
-                box.exec();
-            }
+        case 3:
+            PrintCard();
             break;
-        }
         case 4:
             CloseProgram();
             break;
@@ -595,6 +596,27 @@ void Contents::ShowPage()
             break;
         }
     }
+}
+
+// The card goes to the run's printer without a dialog. When that printer
+// writes a PDF file, an existing file is replaced only after asking, and the
+// pupil is told where the card went.
+void Contents::PrintCard()
+{
+    const QString title = QStringLiteral("Print results");
+    const QString file = PrintTargetFile(*Printer);
+    if (!file.isEmpty() && QFileInfo::exists(file) &&
+        !AskReplaceFile(ProgramFolder, title, QStringLiteral("the results card"), file, this))
+        return;
+    QString error;
+    if (!PrintResultsCard(m_level, m_config.title, *Printer, &error)) {
+        QMessageBox box(QMessageBox::Warning, title, error, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PrintFailed"));
+        box.exec();
+        return;
+    }
+    if (!file.isEmpty())
+        TellFileSaved(ProgramFolder, title, QStringLiteral("The results card"), file, this);
 }
 
 void Contents::placeHidden(QWidget *page)
@@ -684,6 +706,13 @@ void Contents::PrintSetup()
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("CommonDialog1"));
     dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    // The dialog only chooses the printer: its button says so instead of "Print".
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok)) {
+            ok->setText(QStringLiteral("&Use this printer"));
+            ok->setObjectName(QStringLiteral("UsePrinter"));
+        }
+    }
     if (dialog.exec() == QDialog::Accepted)
         return;
     // A cancelled dialog leaves the printer as it was.

@@ -1,5 +1,7 @@
 #include "home/TopicLabel.h"
 
+#include "ui/FocusMark.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,10 +9,25 @@
 TopicLabel::TopicLabel(const QString &objectName, QWidget *parent) : QLabel(parent)
 {
     setObjectName(objectName);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAutoFillBackground(true);
     setIndent(3);
     setCursor(Qt::PointingHandCursor);
+}
+
+void TopicLabel::setTopicName(const QString &name)
+{
+    constexpr qreal kSmallestPoints = 7.0;
+    QFont font = parentWidget() ? parentWidget()->font() : QLabel::font();
+    const int room = contentsRect().width() - 2 * indent();
+    while (QFontMetrics(font).horizontalAdvance(name) > room &&
+           font.pointSizeF() - 0.5 >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    setFont(font);
+    const QString shown = QFontMetrics(font).elidedText(name, Qt::ElideRight, room);
+    setText(shown);
+    setToolTip(shown == name ? QString() : name);
+    setAccessibleName(name);
 }
 
 void TopicLabel::mouseReleaseEvent(QMouseEvent *event)
@@ -39,9 +56,6 @@ void TopicLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (hasFocus()) {
         QPainter painter(this);
-        QPen pen(palette().color(foregroundRole()));
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        DrawFocusMark(painter, rect());
     }
 }

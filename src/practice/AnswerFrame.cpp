@@ -2,9 +2,12 @@
 
 #include "practice/AnswerValidator.h"
 #include "practice/MarkLabel.h"
+#include "ui/FocusMark.h"
 #include "ui/Twips.h"
 
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -13,6 +16,9 @@
 namespace {
 
 const QColor kOutline(178, 217, 246);
+const QColor kCaption(105, 105, 105);
+// The expected answer is set no smaller than this before it is shortened.
+constexpr double kSmallestAnswerPoints = 7;
 
 QFont arial(double points, bool bold)
 {
@@ -24,7 +30,7 @@ QFont arial(double points, bool bold)
 
 } // namespace
 
-AnswerFrame::AnswerFrame(int k, Attempt attempt, QWidget *parent) : QWidget(parent)
+AnswerFrame::AnswerFrame(int k, Attempt attempt, QWidget *parent) : QWidget(parent), m_k(k)
 {
     const QString n = QString::number(k);
     setObjectName(QStringLiteral("Frame") + n);
@@ -41,11 +47,15 @@ AnswerFrame::AnswerFrame(int k, Attempt attempt, QWidget *parent) : QWidget(pare
     FA->setFont(arial(9, true));
     FA->setFrame(false);
     FA->setToolTip(QStringLiteral("Enter your answer"));
-    FA->setValidator(new AnswerValidator(FA));
+    m_rule = new AnswerValidator(FA);
+    FA->setValidator(m_rule);
     FA->setAccessibleName(QStringLiteral("Answer (%1)").arg(QChar(u'a' + k - 1)));
+    FA->installEventFilter(this);
+    // Only what the pupil typed or pasted brings a hint: that goes to the box
+    // with the focus.
     connect(FA, &QLineEdit::inputRejected, FA, [this] {
-        QToolTip::showText(FA->mapToGlobal(QPoint(0, FA->height())), AnswerValidator::RefusalHint(),
-                           FA);
+        if (FA->hasFocus())
+            QToolTip::showText(FA->mapToGlobal(QPoint(0, FA->height())), m_rule->lastHint(), FA);
     });
 
     M = new QLineEdit(this);
@@ -60,6 +70,21 @@ AnswerFrame::AnswerFrame(int k, Attempt attempt, QWidget *parent) : QWidget(pare
     M->setPalette(mp);
     M->setToolTip(QStringLiteral("Expected answer"));
     M->hide();
+    // The caption sits inside the box's left end, so the box keeps its place
+    // beside the marks.
+    MCap = new QLabel(QStringLiteral("Answer"), M);
+    MCap->setObjectName(QStringLiteral("MCap") + n);
+    MCap->setFont(arial(7, false));
+    // Inside a text box a label would take the box's text colour.
+    MCap->setForegroundRole(QPalette::WindowText);
+    QPalette cp = MCap->palette();
+    cp.setColor(QPalette::WindowText, kCaption);
+    MCap->setPalette(cp);
+    auto *captionRow = new QHBoxLayout(M);
+    captionRow->setContentsMargins(3, 0, 0, 0);
+    captionRow->addWidget(MCap, 0, Qt::AlignVCenter);
+    captionRow->addStretch();
+    M->setTextMargins(MCap->sizeHint().width() + 3, 0, 0, 0);
 
     FR = new MarkLabel(QStringLiteral("FR") + n, this);
     FR->hide();
@@ -100,7 +125,9 @@ void AnswerFrame::SetLongLayout(bool isLong)
     } else {
         m_fa = QRect(360, 40, 1575, 255);
         m_fr = QRect(2040, 0, 435, 315);
-        m_m = QRect(2400, 60, 1455, 255);
+        // Box 1 takes its layout from its kind on every page, which puts its
+        // expected answer at 60; the other boxes keep the design's 40.
+        m_m = QRect(2400, m_k == 1 ? 60 : 40, 1455, 255);
         FA->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
     resize(Px(kWidth), Px(HeightTwips()));
@@ -110,6 +137,11 @@ void AnswerFrame::SetLongLayout(bool isLong)
     if (SR)
         SR->move(Px(m_fr.left()), Px(m_fr.top()));
     update();
+}
+
+void AnswerFrame::SetKind(const QString &kind)
+{
+    m_rule->setKind(kind);
 }
 
 int AnswerFrame::MarkLeftTwips() const
@@ -122,8 +154,22 @@ void AnswerFrame::PlaceFirstMark(int leftTwips)
     FR->move(Px(leftTwips), Px(m_fr.top()));
 }
 
+void AnswerFrame::SetExpectedAnswer(const QString &text)
+{
+    QFont font = arial(8.25, false);
+    // QLineEdit keeps two pixels clear at either end of its text.
+    const int room = M->width() - M->textMargins().left() - M->textMargins().right() - 5;
+    while (font.pointSizeF() > kSmallestAnswerPoints &&
+           QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    M->setFont(font);
+    M->setText(QFontMetrics(font).elidedText(text, Qt::ElideRight, room));
+    M->setCursorPosition(0);
+    M->setToolTip(QStringLiteral("Expected answer: ") + text);
+}
+
 // The outline sits 30 twips above and left of the answer and 15 beyond its
-// right and bottom edges.
+// right and bottom edges; the box with the focus has the focus mark around it.
 void AnswerFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -132,4 +178,13 @@ void AnswerFrame::paintEvent(QPaintEvent *)
         QPoint(Px(m_fa.left() - 30), Px(m_fa.top() - 30)),
         QPoint(Px(m_fa.left() + m_fa.width() + 15), Px(m_fa.top() + m_fa.height() + 15)));
     painter.drawRect(outline);
+    if (FA->hasFocus())
+        DrawFocusMark(painter, outline.adjusted(-1, -1, 2, 2));
+}
+
+bool AnswerFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == FA && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        update();
+    return QWidget::eventFilter(watched, event);
 }

@@ -3,7 +3,7 @@
 
 extern "C" {
 
-Q_DECL_EXPORT SkinnedWindow *quorvane_open_practice_window(int attempt, HomeState &home)
+Q_DECL_EXPORT SkinnedWindow *quorvane_open_practice_window(int attempt, SharedState &home)
 {
     return new PracticeWindow(static_cast<Attempt>(attempt), home);
 }

@@ -3,7 +3,7 @@
 
 #include "practice/PracticeWindow.h"
 
-SkinnedWindow *OpenPracticeWindow(Attempt attempt, HomeState &home, QString *)
+SkinnedWindow *OpenPracticeWindow(Attempt attempt, SharedState &home, QString *)
 {
     return new PracticeWindow(attempt, home);
 }

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class HomeState;
+class SharedState;
 class SkinnedWindow;
 
 // How the home window opens and closes practice windows. The program keeps
@@ -15,7 +15,7 @@ class SkinnedWindow;
 
 // A new practice window, not yet shown; null with a reason when the practice
 // windows cannot be loaded.
-SkinnedWindow *OpenPracticeWindow(Attempt attempt, HomeState &home, QString *error = nullptr);
+SkinnedWindow *OpenPracticeWindow(Attempt attempt, SharedState &home, QString *error = nullptr);
 
 // Closes a window made by OpenPracticeWindow without asking (its Unload).
 void UnloadPracticeWindow(SkinnedWindow *window);

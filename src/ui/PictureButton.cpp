@@ -1,5 +1,6 @@
 #include "ui/PictureButton.h"
 
+#include "ui/FocusMark.h"
 #include "ui/PictureCache.h"
 
 #include <QCursor>
@@ -7,7 +8,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSet>
-#include <QStyleOptionFocusRect>
 #include <QTimer>
 
 namespace {
@@ -39,7 +39,9 @@ PictureButton::PictureButton(QWidget *parent, const QString &objectName,
     : QAbstractButton(parent), m_folder(programFolder)
 {
     setObjectName(objectName);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click leaves the keyboard where it was, so the focus
+    // mark never stays behind on a button clicked with the mouse.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setCursor(Qt::ArrowCursor);
     liveButtons().insert(this);
@@ -123,14 +125,11 @@ void PictureButton::refreshAll()
         button->refreshLook();
 }
 
+// The cursor's own position: while a mouse button is held the window system
+// keeps enter and leave events back, so they cannot be trusted then.
 bool PictureButton::cursorOver() const
 {
-    if (!isVisible())
-        return false;
-    if (underMouse())
-        return true;
-    // While another widget holds the mouse no enter events arrive: ask the cursor.
-    return *m_press && rect().contains(mapFromGlobal(QCursor::pos()));
+    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
 }
 
 void PictureButton::refreshLook()
@@ -169,12 +168,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     const QPixmap picture = SkinPicture(m_folder, m_shown);
     if (!picture.isNull())
         painter.drawPixmap(rect(), picture);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        DrawFocusMark(painter, rect());
 }
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
@@ -199,6 +194,12 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
 {
     *m_press = false;
     QAbstractButton::mouseReleaseEvent(event);
+    refreshAll();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseMoveEvent(event);
     refreshAll();
 }
 

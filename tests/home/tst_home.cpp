@@ -4,6 +4,8 @@
 #include "content/ResultsStore.h"
 #include "home/AboutPage.h"
 #include "home/Contents.h"
+#include "home/TopicLabel.h"
+#include "ui/FocusMark.h"
 #include "ui/PictureButton.h"
 
 #include <QDir>
@@ -48,6 +50,21 @@ template <typename T> T *child(QWidget &w, const QString &name)
     return found;
 }
 
+// Answers the skinned pop-ups as they appear, in order (true: the first
+// button), and records their messages.
+void answerPopUps(QList<bool> answers, QStringList *messages)
+{
+    if (answers.isEmpty())
+        return;
+    WhenShown(QStringLiteral("frmPopUp"), [answers, messages](QWidget *box) mutable {
+        messages->append(box->findChild<QLabel *>(QStringLiteral("lblMessage"))->text());
+        QWidget *button = box->findChild<QWidget *>(answers.takeFirst() ? QStringLiteral("But1")
+                                                                        : QStringLiteral("But2"));
+        answerPopUps(answers, messages);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+}
+
 QString captionOf(QWidget &w, const QString &label)
 {
     auto *l = w.findChild<QLabel *>(label);
@@ -69,6 +86,8 @@ private slots:
     void paperRows_data();
     void paperRows();
     void topicChoice();
+    void topicNameFitsItsLabel_data();
+    void topicNameFitsItsLabel();
     void tabsAndToolbar();
     void trashNoWritesNothing();
     void trashYesRecreatesEveryFile();
@@ -76,7 +95,12 @@ private slots:
     void webLink();
     void cancelledPrinterSetupChangesNothing();
     void printWithoutPrinterSaysSo();
+    void printingToAFileAsksBeforeReplacing_data();
+    void printingToAFileAsksBeforeReplacing();
     void keyboard();
+    void homePageCaptionsFit();
+    void tabStopsOnlyOnWhatIsSeen_data();
+    void tabStopsOnlyOnWhatIsSeen();
 };
 
 void TestHome::startUp()
@@ -116,8 +140,8 @@ void TestHome::startUp()
     QCOMPARE(tab4->y() - tab2->y(), 2);
     QCOMPARE(tab2->y() + tab2->height(), 61);
     QCOMPARE(captionOf(home, QStringLiteral("Tab04lbl")), QStringLiteral("Help"));
-    QCOMPARE(tab2->toolTip(), QStringLiteral("Load ") + home.config().heading(2)
-                                  + QStringLiteral(" Module"));
+    QCOMPARE(tab2->toolTip(),
+             QStringLiteral("Load ") + home.config().heading(2) + QStringLiteral(" Module"));
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
     QCOMPARE(captionOf(home, QStringLiteral("Title")), home.config().title);
 
@@ -130,7 +154,10 @@ void TestHome::startUp()
 void TestHome::startUpWritesNothingWhenAllFilesExist()
 {
     QTemporaryDir dir;
-    { Contents first(dir.path()); QVERIFY(first.loaded()); }
+    {
+        Contents first(dir.path());
+        QVERIFY(first.loaded());
+    }
     storeMarks(dir, 1, QStringLiteral("87.5"), QString());
     const QByteArray marks = FileBytes(resultsPath(dir, ResultsFile::Marks));
     const QDateTime written = QFileInfo(resultsPath(dir, ResultsFile::Trend)).lastModified();
@@ -146,7 +173,9 @@ void TestHome::startUpWritesNothingWhenAllFilesExist()
 void TestHome::startUpRecreatesAllWhenOneIsMissing()
 {
     QTemporaryDir dir;
-    { Contents first(dir.path()); }
+    {
+        Contents first(dir.path());
+    }
     storeMarks(dir, 1, QStringLiteral("87.5"), QString());
     const QByteArray stored = FileBytes(resultsPath(dir, ResultsFile::Marks));
     QVERIFY(QFile::remove(resultsPath(dir, ResultsFile::Trend)));
@@ -171,7 +200,9 @@ void TestHome::damagedResultsFile()
 {
     QFETCH(bool, recreate);
     QTemporaryDir dir;
-    { Contents first(dir.path()); }
+    {
+        Contents first(dir.path());
+    }
     const QString path = resultsPath(dir, ResultsFile::Marks);
     QByteArray damaged = FileBytes(path);
     damaged.replace("#SSE#", "#XXX#");
@@ -206,11 +237,16 @@ void TestHome::paperRows_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("tryAgain");
-    QTest::newRow("never marked") << "" << "" << false;
-    QTest::newRow("first 87.5") << "87.5" << "" << true;
-    QTest::newRow("first 99, second 50") << "99" << "50" << true;
-    QTest::newRow("first 99.5") << "99.5" << "" << false;
-    QTest::newRow("first 100, second 100") << "100" << "100" << false;
+    QTest::newRow("never marked") << ""
+                                  << "" << false;
+    QTest::newRow("first 87.5") << "87.5"
+                                << "" << true;
+    QTest::newRow("first 99, second 50") << "99"
+                                         << "50" << true;
+    QTest::newRow("first 99.5") << "99.5"
+                                << "" << false;
+    QTest::newRow("first 100, second 100") << "100"
+                                           << "100" << false;
 }
 
 void TestHome::paperRows()
@@ -231,7 +267,8 @@ void TestHome::paperRows()
     QCOMPARE(msb->text(), second);
     QCOMPARE(child<QWidget>(home, QStringLiteral("P3b"))->isVisible(), tryAgain);
     QVERIFY(child<QWidget>(home, QStringLiteral("P3a"))->isVisible());
-    QCOMPARE(child<QWidget>(home, QStringLiteral("P3a"))->toolTip(), QStringLiteral("Load paper 3"));
+    QCOMPARE(child<QWidget>(home, QStringLiteral("P3a"))->toolTip(),
+             QStringLiteral("Load paper 3"));
     QCOMPARE(child<QWidget>(home, QStringLiteral("P3b"))->toolTip(),
              QStringLiteral("Try paper 3 again"));
     // Numbers stand right-aligned just left of their "%" sign.
@@ -265,6 +302,38 @@ void TestHome::topicChoice()
     QCOMPARE(home.TopicCount, 6);
     QCOMPARE(captionOf(home, QStringLiteral("MSA2")), QStringLiteral("70"));
     QVERIFY(!home.RefreshLog);
+}
+
+void TestHome::topicNameFitsItsLabel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+
+    QTest::newRow("short name, full size") << "Grammar" << true;
+    QTest::newRow("long name, smaller type") << "Visual Text Comprehension" << true;
+    QTest::newRow("too long for any type")
+        << "Visual Text Comprehension and Interpretation" << false;
+}
+
+void TestHome::topicNameFitsItsLabel()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+
+    QWidget page;
+    page.resize(400, 100);
+    TopicLabel label(QStringLiteral("Topic1"), &page);
+    label.setGeometry(24, 0, 136, 14);
+    label.setTopicName(name);
+
+    const QFontMetrics metrics(label.font());
+    QVERIFY(metrics.horizontalAdvance(label.text()) <=
+            label.contentsRect().width() - 2 * label.indent());
+    QCOMPARE(label.text() == name, whole);
+    QCOMPARE(label.toolTip(), whole ? QString() : name);
+    QCOMPARE(label.accessibleName(), name);
+    if (name.size() < 10)
+        QCOMPARE(label.font().pointSizeF(), page.font().pointSizeF());
 }
 
 void TestHome::tabsAndToolbar()
@@ -382,8 +451,8 @@ void TestHome::webLink()
     for (const QString &name : {QStringLiteral("BrowserNotFound"), QStringLiteral("UrlFailed")}) {
         WhenShown(name, [&, name](QWidget *w) {
             shown = name;
-            shownText = w->windowTitle() + QLatin1Char('/')
-                        + w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
+            shownText = w->windowTitle() + QLatin1Char('/') +
+                        w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))->text();
             static_cast<QDialog *>(w)->accept();
         });
     }
@@ -393,11 +462,13 @@ void TestHome::webLink()
         QCOMPARE(shownText, QStringLiteral("Browser Not Found/Could not find associated Browser"));
         QVERIFY(opened.isEmpty());
     } else {
-        QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("http://www.quorvane.example/eduprog.html"))});
+        QCOMPARE(opened,
+                 QList<QUrl>{QUrl(QStringLiteral("http://www.quorvane.example/eduprog.html"))});
         if (!box.isEmpty())
             QCOMPARE(shownText, QStringLiteral("URL Failed/Web Page not Opened"));
     }
-    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.HTM"), QStringLiteral("*.htm")}).size(), 0);
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.HTM"), QStringLiteral("*.htm")}).size(),
+             0);
 }
 
 void TestHome::cancelledPrinterSetupChangesNothing()
@@ -416,6 +487,10 @@ void TestHome::cancelledPrinterSetupChangesNothing()
     WhenShown(QStringLiteral("CommonDialog1"), [&](QWidget *w) {
         dialogShown = true;
         QCOMPARE(w->windowTitle(), QStringLiteral("Printer Setup"));
+        // Its button chooses the printer; it prints nothing.
+        auto *use = w->findChild<QPushButton *>(QStringLiteral("UsePrinter"));
+        QVERIFY(use && use->isVisible());
+        QCOMPARE(use->text(), QStringLiteral("&Use this printer"));
         static_cast<QDialog *>(w)->reject();
     });
     child<PictureButton>(home, QStringLiteral("ToolBar04"))->click();
@@ -442,6 +517,54 @@ void TestHome::printWithoutPrinterSaysSo()
     });
     child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
     QVERIFY(told);
+    QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
+}
+
+void TestHome::printingToAFileAsksBeforeReplacing_data()
+{
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << false << QList<bool>{true} << true;
+    QTest::newRow("an existing file, No") << true << QList<bool>{false} << false;
+    QTest::newRow("an existing file, Yes") << true << QList<bool>{true, true} << true;
+}
+
+// The run's printer writes a PDF file (a question was printed to one): the
+// card never replaces a file without asking, and says where it went.
+void TestHome::printingToAFileAsksBeforeReplacing()
+{
+    QFETCH(bool, exists);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    Contents home(dir.path());
+    home.show();
+    const QString pdf = dir.filePath(QStringLiteral("question.pdf"));
+    const QByteArray question("%PDF-1.4 the question saved earlier");
+    if (exists) {
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(question);
+    }
+    home.Printer->setOutputFormat(QPrinter::PdfFormat);
+    home.Printer->setOutputFileName(pdf);
+
+    QStringList messages;
+    answerPopUps(answers, &messages);
+    child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
+    QCOMPARE(messages.size(), answers.size());
+    const QString folderLine = QStringLiteral("in ") + QDir::toNativeSeparators(dir.path());
+    if (exists)
+        QCOMPARE(messages.first(), QStringLiteral("There is already a file\nquestion.pdf\n%1\n"
+                                                  "Replace it with the results card?")
+                                       .arg(folderLine));
+    if (written)
+        QCOMPARE(messages.last(),
+                 QStringLiteral("The results card was saved as\nquestion.pdf\n%1").arg(folderLine));
+    const QByteArray now = FileBytes(pdf);
+    QCOMPARE(now == question, exists && !written);
+    QCOMPARE(now.startsWith("%PDF") && now.size() > 1000, written);
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
 }
 
@@ -478,6 +601,66 @@ void TestHome::keyboard()
     QCOMPARE(home.TopicCount, 6);
     for (const char *name : {"Tab02", "ToolBar01", "ToolBar04", "P1a", "imgProgClose"})
         QVERIFY2(!child<QWidget>(home, QLatin1String(name))->accessibleName().isEmpty(), name);
+}
+
+// Every caption of the home page, the "%" signs included, fits its label.
+void TestHome::homePageCaptionsFit()
+{
+    QTemporaryDir dir;
+    Contents home(dir.path());
+    home.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&home));
+    QWidget *page = child<QWidget>(home, QStringLiteral("Body_Home"));
+    int signs = 0;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (!label->isVisible() || label->text().isEmpty() || label->wordWrap())
+            continue;
+        const int needed =
+            label->fontMetrics().horizontalAdvance(label->text()) + qMax(0, label->indent());
+        QVERIFY2(needed <= label->contentsRect().width(), qPrintable(label->objectName()));
+        signs += label->text() == QLatin1String("%");
+    }
+    QCOMPARE(signs, 10);
+}
+
+void TestHome::tabStopsOnlyOnWhatIsSeen_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("home page") << QStringList{};
+    QTest::newRow("report, overall results") << QStringList{"ToolBar02"};
+    QTest::newRow("report, topical results") << QStringList{"ToolBar02", "RCBar2"};
+    QTest::newRow("report, trend") << QStringList{"ToolBar02", "RCBar3"};
+    QTest::newRow("about page") << QStringList{"Tab04"};
+    QTest::newRow("erase page") << QStringList{"Tab04", "ToolBar02"};
+}
+
+void TestHome::tabStopsOnlyOnWhatIsSeen()
+{
+    QFETCH(QStringList, clicks);
+    QTemporaryDir dir;
+    Contents home(dir.path());
+    home.show();
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    for (const QString &name : clicks)
+        QTest::mouseClick(child<QWidget>(home, name), Qt::LeftButton, {}, QPoint(5, 5));
+    child<QWidget>(home, QStringLiteral("Tab02"))->setFocus();
+    for (int i = 0; i < 40; ++i) {
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        // Shown, inside the window and on top at its middle.
+        const QPoint middle = f->mapTo(&home, f->rect().center());
+        QWidget *top = home.childAt(middle);
+        QVERIFY2(f->isVisible() && home.rect().contains(middle) &&
+                     (top == f || f->isAncestorOf(top)),
+                 qPrintable(f->objectName()));
+        // Every stop shows the focus mark.
+        if (auto *button = qobject_cast<PictureButton *>(f)) {
+            const QImage look = button->grab().toImage();
+            QVERIFY2(look.pixelColor(1, look.height() / 2) == FocusMarkColour(),
+                     qPrintable(f->objectName()));
+        }
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
 }
 
 QTEST_MAIN(TestHome)
