@@ -369,8 +369,7 @@ int main(int argc, char *argv[])
     const QStringList paper = {in(QStringLiteral("bench_windows")), QStringLiteral("paper")};
     const QStringList barePaper = {in(QStringLiteral("bench_windows")),
                                    QStringLiteral("bare-paper")};
-    const QStringList mark = {in(QStringLiteral("bench_windows_test_course")),
-                              QStringLiteral("mark")};
+    const QStringList mark = {in(QStringLiteral("bench_windows")), QStringLiteral("mark")};
 
     // One round first, not counted: it fills the page cache and lets the
     // program write its results files for the first time.
@@ -396,14 +395,14 @@ int main(int argc, char *argv[])
             runWindowFigures(barePaper, QStringLiteral("view"), figures);
             runWindowFigures(paper, QStringLiteral("practice"), figures);
         }
-        runWindowFigures(mark, QStringLiteral("test course"), figures);
+        runWindowFigures(mark, QStringLiteral("marking"), figures);
     }
     std::fprintf(stderr, "file work\n");
     const QHash<QString, double> files = runFileFigures(in(QStringLiteral("bench_content")), runs);
 
     const auto m = [&](const char *name) { return Median(figures.value(QLatin1String(name))); };
     const auto f = [&](const char *name) { return files.value(QLatin1String(name), 0); };
-    const QString boxes = QString::number(m("test course boxes"));
+    const QString boxes = QString::number(m("marking boxes"));
     const QList<Row> rows = {
         {QStringLiteral("Start-up: process start to home window mapped; baseline a bare "
                         "frameless window with Qt::AA_ShareOpenGLContexts"),
@@ -424,11 +423,11 @@ int main(int argc, char *argv[])
         {QStringLiteral("Page change: Next or Back to the page loaded, median of 30; baseline "
                         "the bare view loading that page's archive"),
          QStringLiteral("ms"), m("practice page"), m("view page"), 1.2},
-        {QStringLiteral("Marking a %1-box paper (test course): animation's end to the marked "
+        {QStringLiteral("Marking a %1-box mock examination paper: animation's end to the marked "
                         "paper shown, files written; baseline writing the same files with "
                         "QSaveFile")
              .arg(boxes),
-         QStringLiteral("ms"), m("test course mark"), m("test course save"), 2},
+         QStringLiteral("ms"), m("marking mark"), m("marking save"), 2},
         {QStringLiteral("Resident memory, home window idle; baseline the bare window with the "
                         "attribute"),
          QStringLiteral("MB"), m("home rss"), m("window rss"), 1.3},

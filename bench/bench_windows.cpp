@@ -6,10 +6,10 @@
 //               helpers ("rss")
 //   bare-paper  the same in a fresh process with a bare QWebEngineView loading
 //               the same page archives
-//   mark        marking the topic's second paper, from the end of its animation
-//               to the marked paper shown, its files written ("mark"), and
-//               writing the same files with QSaveFile ("save"); built with the
-//               test course, whose second paper has 60 boxes
+//   mark        marking the first paper of the last topic (the mock
+//               examination, 60 boxes), from the end of its animation to the
+//               marked paper shown, its files written ("mark"), and writing the
+//               same files with QSaveFile ("save")
 #include "BenchProcess.h"
 #include "content/PaperTables.h"
 #include "content/ProductConfig.h"
@@ -229,7 +229,9 @@ int markRun(const QString &folder)
     Contents home(folder);
     if (!showHome(home))
         return 1;
-    PracticeWindow *practice = openFirstAttempt(home, 1);
+    // The last topic, the mock examination, has the longest papers (60 boxes).
+    home.Topic_Click(home.levelData().TopicTotal);
+    PracticeWindow *practice = openFirstAttempt(home, 0);
     if (!practice)
         return 1;
     auto *progress = practice->findChild<QWidget *>(QStringLiteral("fmeMark"));
