@@ -39,6 +39,7 @@ constexpr qint64 kStartDeadline = 30000 * kMs;
 constexpr qint64 kSample = 5 * kMs;
 constexpr qint64 kBusyCpu = 1 * kMs;
 constexpr qint64 kQuiet = 500 * kMs;
+constexpr qint64 kLaterWork = 2000 * kMs;
 constexpr int kWindowRunTimeoutMs = 180000;
 
 qint64 now()
@@ -134,6 +135,41 @@ void endProcess(pid_t pid)
     waitpid(pid, nullptr, 0);
 }
 
+// The last moment the process was busy before it stayed quiet for kQuiet,
+// watching from `from` on.
+qint64 waitUntilIdle(pid_t pid, qint64 from, qint64 start)
+{
+    qint64 lastBusy = from;
+    qint64 cpu = ProcessCpuNanoseconds(pid);
+    while (now() - lastBusy < kQuiet && now() - start < kStartDeadline) {
+        usleep(kSample / 1000);
+        const qint64 used = ProcessCpuNanoseconds(pid);
+        if (used < 0)
+            break;
+        if (used - cpu >= kBusyCpu)
+            lastBusy = now();
+        cpu = used;
+    }
+    return lastBusy;
+}
+
+// The moment the process gets busy again within `within`, or 0.
+qint64 waitForWork(pid_t pid, qint64 within)
+{
+    const qint64 until = now() + within;
+    qint64 cpu = ProcessCpuNanoseconds(pid);
+    while (now() < until) {
+        usleep(kSample / 1000);
+        const qint64 used = ProcessCpuNanoseconds(pid);
+        if (used < 0)
+            return 0;
+        if (used - cpu >= kBusyCpu)
+            return now();
+        cpu = used;
+    }
+    return 0;
+}
+
 // One cold start: "mapped" and "idle" in ms from process start, "rss" in MB at idle.
 bool timeStartUp(Display &display, const QStringList &command, const QString &folder,
                  const QString &name, Figures &figures)
@@ -154,20 +190,18 @@ bool timeStartUp(Display &display, const QStringList &command, const QString &fo
         endProcess(pid);
         return false;
     }
-    qint64 lastBusy = mapped;
-    qint64 cpu = ProcessCpuNanoseconds(pid);
-    while (now() - lastBusy < kQuiet && now() - start < kStartDeadline) {
-        usleep(kSample / 1000);
-        const qint64 used = ProcessCpuNanoseconds(pid);
-        if (used < 0)
-            break;
-        if (used - cpu >= kBusyCpu)
-            lastBusy = now();
-        cpu = used;
-    }
+    const qint64 idle = waitUntilIdle(pid, mapped, start);
     figures[name + QStringLiteral(" mapped")].append((mapped - start) / 1e6);
-    figures[name + QStringLiteral(" idle")].append((lastBusy - start) / 1e6);
+    figures[name + QStringLiteral(" idle")].append((idle - start) / 1e6);
     figures[name + QStringLiteral(" rss")].append(TreeResidentMegabytes(pid));
+    // Work the program leaves for later (the practice module loaded ahead of
+    // the first paper) shows as a second busy spell, timed for the record.
+    const qint64 later = waitForWork(pid, kLaterWork);
+    if (later > 0) {
+        const qint64 settled = waitUntilIdle(pid, later, start);
+        figures[name + QStringLiteral(" settled")].append((settled - start) / 1e6);
+        figures[name + QStringLiteral(" settled rss")].append(TreeResidentMegabytes(pid));
+    }
     endProcess(pid);
     return true;
 }
@@ -316,6 +350,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+    const QString module = QStringLiteral("libquorvane_practice.so");
+    QFile::copy(build.filePath(QStringLiteral("bin/") + module), folder.filePath(module));
 
     struct Start
     {
@@ -333,8 +369,7 @@ int main(int argc, char *argv[])
     const QStringList paper = {in(QStringLiteral("bench_windows")), QStringLiteral("paper")};
     const QStringList barePaper = {in(QStringLiteral("bench_windows")),
                                    QStringLiteral("bare-paper")};
-    const QStringList mark = {in(QStringLiteral("bench_windows_test_course")),
-                              QStringLiteral("mark")};
+    const QStringList mark = {in(QStringLiteral("bench_windows")), QStringLiteral("mark")};
 
     // One round first, not counted: it fills the page cache and lets the
     // program write its results files for the first time.
@@ -360,14 +395,14 @@ int main(int argc, char *argv[])
             runWindowFigures(barePaper, QStringLiteral("view"), figures);
             runWindowFigures(paper, QStringLiteral("practice"), figures);
         }
-        runWindowFigures(mark, QStringLiteral("test course"), figures);
+        runWindowFigures(mark, QStringLiteral("marking"), figures);
     }
     std::fprintf(stderr, "file work\n");
     const QHash<QString, double> files = runFileFigures(in(QStringLiteral("bench_content")), runs);
 
     const auto m = [&](const char *name) { return Median(figures.value(QLatin1String(name))); };
     const auto f = [&](const char *name) { return files.value(QLatin1String(name), 0); };
-    const QString boxes = QString::number(m("test course boxes"));
+    const QString boxes = QString::number(m("marking boxes"));
     const QList<Row> rows = {
         {QStringLiteral("Start-up: process start to home window mapped; baseline a bare "
                         "frameless window with Qt::AA_ShareOpenGLContexts"),
@@ -378,19 +413,26 @@ int main(int argc, char *argv[])
          QStringLiteral("ms"), -1, m("plain mapped"), 0},
         {QStringLiteral("Bare frameless window with the attribute, linking Qt WebEngine, mapped"),
          QStringLiteral("ms"), -1, m("engine mapped"), 0},
-        {QStringLiteral("Open a paper: load button to page 1 loaded, first paper of the run; "
+        {QStringLiteral("Start-up: process start to the practice windows loaded ahead of the "
+                        "first paper, once the home window has been idle for a second"),
+         QStringLiteral("ms"), m("home settled"), -1, 0},
+        {QStringLiteral("Open a paper: load button to page 1 loaded, first paper of the run, "
+                        "practice windows loaded (linked in here, warmed up in the program); "
                         "baseline a fresh process's bare QWebEngineView loading the same archive"),
          QStringLiteral("ms"), m("practice open"), m("view open"), 1.3},
         {QStringLiteral("Page change: Next or Back to the page loaded, median of 30; baseline "
                         "the bare view loading that page's archive"),
          QStringLiteral("ms"), m("practice page"), m("view page"), 1.2},
-        {QStringLiteral("Marking a %1-box paper (test course), animation excluded, files "
-                        "written; baseline writing the same files with QSaveFile")
+        {QStringLiteral("Marking a %1-box mock examination paper: animation's end to the marked "
+                        "paper shown, files written; baseline writing the same files with "
+                        "QSaveFile")
              .arg(boxes),
-         QStringLiteral("ms"), m("test course mark"), m("test course save"), 2},
+         QStringLiteral("ms"), m("marking mark"), m("marking save"), 2},
         {QStringLiteral("Resident memory, home window idle; baseline the bare window with the "
                         "attribute"),
          QStringLiteral("MB"), m("home rss"), m("window rss"), 1.3},
+        {QStringLiteral("Resident memory, home window with the practice windows loaded"),
+         QStringLiteral("MB"), m("home settled rss"), -1, 0},
         {QStringLiteral("Resident memory with a practice window, web engine helpers included; "
                         "baseline the bare QWebEngineView process"),
          QStringLiteral("MB"), m("practice rss"), m("view rss"), 1.2},

@@ -6,10 +6,10 @@
 //               helpers ("rss")
 //   bare-paper  the same in a fresh process with a bare QWebEngineView loading
 //               the same page archives
-//   mark        marking the topic's second paper without the animation, its
-//               files written ("mark"), and writing the same files with
-//               QSaveFile ("save"); built with the test course, whose second
-//               paper has 60 boxes
+//   mark        marking the first paper of the last topic (the mock
+//               examination, 60 boxes), from the end of its animation to the
+//               marked paper shown, its files written ("mark"), and writing the
+//               same files with QSaveFile ("save")
 #include "BenchProcess.h"
 #include "content/PaperTables.h"
 #include "content/ProductConfig.h"
@@ -79,6 +79,19 @@ bool showHome(Contents &home)
     return true;
 }
 
+// Clicks the load button of the chosen topic's paper `offset` (0 .. 4) and
+// returns the practice window once its page 1 has loaded, or null.
+PracticeWindow *openFirstAttempt(Contents &home, int offset)
+{
+    home.OpenPaper(offset, 1);
+    PracticeWindow *practice = home.practiceWindow();
+    if (!practice)
+        return nullptr;
+    // The page finishes loading in the event loop, after the spy is in place.
+    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
+    return loaded.wait(kLoadTimeoutMs) ? practice : nullptr;
+}
+
 bool waitForPage(PracticeWindow *window, const std::function<void()> &action)
 {
     QSignalSpy loaded(window, &PracticeWindow::questionPageLoaded);
@@ -94,13 +107,8 @@ int paperRun(const QString &folder)
 
     QElapsedTimer clock;
     clock.start();
-    home.OpenPaper(0, 1);
-    PracticeWindow *practice = home.practiceWindow();
+    PracticeWindow *practice = openFirstAttempt(home, 0);
     if (!practice)
-        return 1;
-    // The page finishes loading in the event loop, after the spy is in place.
-    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
-    if (!loaded.wait(kLoadTimeoutMs))
         return 1;
     print("open", elapsedMs(clock));
 
@@ -178,41 +186,68 @@ int barePaperRun(const QString &folder)
     return 0;
 }
 
-// Answers the next pop-up with its first button as soon as it is shown and
-// starts the clock at that moment.
-void answerNextPopUpYes(QElapsedTimer *clock)
+// Answers the next pop-up with its first button as soon as it is shown.
+void answerNextPopUpYes()
 {
-    QTimer::singleShot(0, [clock] {
+    QTimer::singleShot(0, [] {
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (auto *popUp = qobject_cast<frmPopUp *>(w); popUp && popUp->isVisible()) {
-                clock->start();
                 popUp->But1_Click();
                 return;
             }
         }
-        answerNextPopUpYes(clock);
+        answerNextPopUpYes();
     });
 }
+
+// Notes the moment a widget is hidden: the marking animation ends by hiding
+// its progress frame.
+class HideWatch : public QObject
+{
+public:
+    HideWatch(QWidget *widget, const QElapsedTimer &clock) : m_clock(clock)
+    {
+        widget->installEventFilter(this);
+    }
+    double hiddenAtMs() const { return m_hiddenAt; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide)
+            m_hiddenAt = elapsedMs(m_clock);
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+    double m_hiddenAt = -1;
+};
 
 int markRun(const QString &folder)
 {
     Contents home(folder);
     if (!showHome(home))
         return 1;
-    home.OpenPaper(1, 1);
-    PracticeWindow *practice = home.practiceWindow();
+    // The last topic, the mock examination, has the longest papers (60 boxes).
+    home.Topic_Click(home.levelData().TopicTotal);
+    PracticeWindow *practice = openFirstAttempt(home, 0);
     if (!practice)
         return 1;
-    QSignalSpy loaded(practice, &PracticeWindow::questionPageLoaded);
-    if (!loaded.wait(kLoadTimeoutMs))
+    auto *progress = practice->findChild<QWidget *>(QStringLiteral("fmeMark"));
+    if (!progress)
         return 1;
 
+    // Timed from the end of the animation (its steps shortened to nothing) to
+    // the marked paper on screen, its files written.
     practice->setMarkingStepDelay(0);
     QElapsedTimer clock;
-    answerNextPopUpYes(&clock);
+    clock.start();
+    const HideWatch animation(progress, clock);
+    answerNextPopUpYes();
     practice->MarkPaper();
-    const double markMs = elapsedMs(clock);
-    if (!practice->session().IsMarked())
+    const double markMs = elapsedMs(clock) - animation.hiddenAtMs();
+    if (!practice->session().IsMarked() || animation.hiddenAtMs() < 0)
         return 1;
 
     const ResultsPaths paths = ResultsPaths::of(folder, home.LChose, home.lblCOD);
@@ -223,15 +258,19 @@ int markRun(const QString &folder)
             return 1;
         contents.append(file.readAll());
     }
+    // The marking replaces files that exist: so does the baseline, on its second pass.
     QTemporaryDir copies;
-    clock.restart();
-    for (int i = 0; i < contents.size(); ++i) {
-        QSaveFile file(copies.filePath(QString::number(i)));
-        if (!file.open(QIODevice::WriteOnly) || file.write(contents[i]) != contents[i].size() ||
-            !file.commit())
-            return 1;
+    double saveMs = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        clock.restart();
+        for (int i = 0; i < contents.size(); ++i) {
+            QSaveFile file(copies.filePath(QString::number(i)));
+            if (!file.open(QIODevice::WriteOnly) || file.write(contents[i]) != contents[i].size() ||
+                !file.commit())
+                return 1;
+        }
+        saveMs = elapsedMs(clock);
     }
-    const double saveMs = elapsedMs(clock);
     print("boxes", practice->session().BoxCount());
     print("mark", markMs);
     print("save", saveMs);

@@ -25,14 +25,12 @@ int byteFor(QChar c)
 
 QString Cp1252::decode(const QByteArray &bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F)
-            text.append(kHigh[b - 0x80] != 0 ? QChar(kHigh[b - 0x80]) : QChar(b));
-        else
-            text.append(QChar(b));
+    // Latin-1 everywhere but 0x80-0x9F, which are mapped after the fast conversion.
+    QString text = QString::fromLatin1(bytes);
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
+            text[i] = QChar(kHigh[b - 0x80]);
     }
     return text;
 }

@@ -1,10 +1,8 @@
 #include "content/ProductConfig.h"
 
+#include "content/Cp1252.h"
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
-#include "content/SafeWrite.h"
-
-#include <QFile>
 
 namespace {
 
@@ -15,10 +13,32 @@ bool inRange(int level)
     return level >= 1 && level <= ProductConfig::kLevels;
 }
 
-qint16 readCount(const QString &path, const QString &key, int most)
+// The configuration table's text, looked up the way the record readers look
+// up a file: a value is its line after the key, a list its first fields.
+class ConfigTable
 {
-    return qint16(qBound(0, ReadValue(path, key).trimmed().toInt(), most));
-}
+public:
+    explicit ConfigTable(const QByteArray &bytes) : m_text(Cp1252::decode(bytes)) {}
+
+    QString value(const QString &key) const
+    {
+        const QString line = RecordLineInText(m_text, key);
+        return line.size() < 7 ? QString() : line.mid(6);
+    }
+    qint16 count(const QString &key, int most) const
+    {
+        return qint16(qBound(0, value(key).trimmed().toInt(), most));
+    }
+    FieldList fields10(const QString &key, int n) const
+    {
+        FieldList fields = SplitRecordFields(RecordLineInText(m_text, key), qBound(0, n, 10), 6);
+        fields.resize(10);
+        return fields;
+    }
+
+private:
+    QString m_text;
+};
 
 } // namespace
 
@@ -58,29 +78,30 @@ int ProductConfig::firstLevel() const
 
 bool ReadProductConfig(const QString &folder, ProductConfig &config)
 {
+    // Read straight from the resource: writing it out to a working file first
+    // made start-up wait for the disk, for a table that is read once.
+    Q_UNUSED(folder);
     config = ProductConfig();
-    const QString path = ProgramPath(folder, QStringLiteral("temptext30000.txt"));
-    if (ExtractResource(kConfigResource, QStringLiteral("Custom"), path) != ExtractOk)
+    bool found = false;
+    const ConfigTable table(ResourceBytes(kConfigResource, &found));
+    if (!found)
         return false;
 
-    config.title = ReadValue(path, QStringLiteral("NME"));
-    config.code = ReadValue(path, QStringLiteral("COD"));
+    config.title = table.value(QStringLiteral("NME"));
+    config.code = table.value(QStringLiteral("COD"));
     const QString headingKeys[] = {QStringLiteral("LAH"), QStringLiteral("LBH"),
                                    QStringLiteral("LCH")};
     for (int i = 0; i < ProductConfig::kLevels; ++i)
-        config.headings[i] = ReadValue(path, headingKeys[i]);
+        config.headings[i] = table.value(headingKeys[i]);
 
     for (int level = 1; level <= ProductConfig::kLevels; ++level) {
         if (!config.levelExists(level))
             continue;
         const QString n = QString::number(level);
         const int i = level - 1;
-        config.topicCounts[i] =
-            readCount(path, QStringLiteral("TT") + n, ProductConfig::kMaxTopics);
-        config.paperCounts[i] =
-            readCount(path, QStringLiteral("TP") + n, ProductConfig::kMaxPapers);
-        config.topicNames[i] = ReadFields10(path, QStringLiteral("TN") + n, config.topicCounts[i]);
+        config.topicCounts[i] = table.count(QStringLiteral("TT") + n, ProductConfig::kMaxTopics);
+        config.paperCounts[i] = table.count(QStringLiteral("TP") + n, ProductConfig::kMaxPapers);
+        config.topicNames[i] = table.fields10(QStringLiteral("TN") + n, config.topicCounts[i]);
     }
-    QFile::remove(path);
     return true;
 }

@@ -4,43 +4,50 @@
 #include "content/SafeWrite.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
 constexpr int kShortKeySeparator = 6;
 constexpr int kPageKeySeparator = 8;
 
-// The file's lines; the end of the file ends the last line. Lines are split on
-// LF with any CR before it dropped, so a file with bare LF endings reads alike.
-QStringList readLines(const QString &path)
+// The file's text; a file that cannot be read reads as empty.
+QString readText(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QString text = Cp1252::decode(file.readAll());
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    return file.open(QIODevice::ReadOnly) ? Cp1252::decode(file.readAll()) : QString();
 }
 
-bool holdsKey(const QString &line, const QString &key)
+// Finds the first line at or after `from` (a line start) that holds "#key#",
+// without regard to letter case, and moves `from` to the start of the line
+// after it. Lines end at LF, with any CR before it dropped, and at the end of
+// the file. The text is searched whole rather than split into lines: a key
+// never spans a line end, so the first hit lies on the first matching line.
+bool nextLineWithKey(const QString &text, const QString &key, qsizetype &from, QString &line)
 {
-    return line.contains(QLatin1Char('#') + key + QLatin1Char('#'), Qt::CaseInsensitive);
+    const QString needle = QLatin1Char('#') + key + QLatin1Char('#');
+    const bool letters =
+        std::any_of(needle.cbegin(), needle.cend(), [](QChar c) { return c.isLetter(); });
+    const qsizetype hit =
+        text.indexOf(needle, from, letters ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    if (hit < 0) {
+        from = text.size();
+        return false;
+    }
+    const qsizetype start = text.lastIndexOf(QLatin1Char('\n'), hit) + 1;
+    qsizetype end = text.indexOf(QLatin1Char('\n'), hit);
+    if (end < 0)
+        end = text.size();
+    from = end + 1;
+    line = text.mid(start, end - start);
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    return true;
 }
 
 QString findLine(const QString &path, const QString &key)
 {
-    const QStringList lines = readLines(path);
-    for (const QString &line : lines) {
-        if (holdsKey(line, key))
-            return line;
-    }
-    return {};
+    return RecordLineInText(readText(path), key);
 }
 
 int separatorCount(const QString &line)
@@ -61,15 +68,13 @@ FieldList capacityFields(const QString &line, int n, int capacity)
 template <typename Visit>
 void forwardPass(const QString &path, const QStringList &keys, Visit visit)
 {
-    const QStringList lines = readLines(path);
-    qsizetype at = 0;
+    const QString text = readText(path);
+    qsizetype from = 0;
+    QString line;
     for (int k = 0; k < keys.size(); ++k) {
-        while (at < lines.size() && !holdsKey(lines[at], keys[k]))
-            ++at;
-        if (at >= lines.size())
+        if (!nextLineWithKey(text, keys[k], from, line))
             return;
-        visit(k + 1, lines[at]);
-        ++at;
+        visit(k + 1, line);
     }
 }
 
@@ -178,6 +183,14 @@ QString ReadValue(const QString &path, const QString &key)
 QString ReadRecordLine(const QString &path, const QString &key)
 {
     return findLine(path, key);
+}
+
+QString RecordLineInText(const QString &text, const QString &key)
+{
+    qsizetype from = 0;
+    QString line;
+    nextLineWithKey(text, key, from, line);
+    return line;
 }
 
 FieldList ReadAllFields(const QString &path, const QString &key)

@@ -22,6 +22,8 @@ FieldList ReadFields50(const QString &path, const QString &key, int n);
 QString ReadValue(const QString &path, const QString &key);
 // The key's whole line, key included; empty if there is none.
 QString ReadRecordLine(const QString &path, const QString &key);
+// The same, looked up in a file's decoded text.
+QString RecordLineInText(const QString &text, const QString &key);
 // Every field of a three-character key's record, as many as its line has ">".
 FieldList ReadAllFields(const QString &path, const QString &key);
 // One forward pass: element k is the whole line of paper key 100 + k (k = 1 .. n).

@@ -83,14 +83,31 @@ QString GraphicsFolder(const QString &folder)
     return ProgramPath(folder, QStringLiteral("Graphics"));
 }
 
+namespace {
+
+bool holdsBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.size() == bytes.size() && file.readAll() == bytes;
+}
+
+} // namespace
+
 int ExtractGraphics(const QString &folder)
 {
     const QString graphics = GraphicsFolder(folder);
     QDir().mkpath(graphics);
     int failed = 0;
     for (const int n : SkinPictureNumbers()) {
-        if (ExtractResource(n, QStringLiteral("Custom"), ProgramPath(graphics, SkinPictureName(n)))
-            != ExtractOk)
+        // A picture that already holds its resource's bytes is left as it is:
+        // reading it back costs far less than an atomic rewrite, which waits
+        // for the disk, and the folder matches the resources all the same.
+        const QString path = ProgramPath(graphics, SkinPictureName(n));
+        bool found = false;
+        const QByteArray bytes = ResourceBytes(n, &found);
+        if (found && holdsBytes(path, bytes))
+            continue;
+        if (ExtractResource(n, QStringLiteral("Custom"), path) != ExtractOk)
             ++failed;
     }
     return failed;

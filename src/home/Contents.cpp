@@ -10,6 +10,7 @@
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
 #include "practice/PracticeWindow.h"
+#include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
 #include "reports/ResultsCardPrinter.h"
 #include "ui/PictureButton.h"
@@ -27,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -58,6 +60,8 @@ constexpr int kPercentLeft = 5040;
 constexpr int kPercentTop = 1200;
 constexpr int kPercentWidth = 135;
 constexpr int kMarkGap = 20;
+// The practice windows are loaded once the home window has stood idle this long.
+constexpr int kWarmUpDelayMs = 1000;
 constexpr int kLineHeight = 210;
 
 const QColor kCream(244, 245, 235);
@@ -116,6 +120,8 @@ Contents::Contents(const QString &programFolder, QWidget *parent)
     m_printer->setResolution(300);
     Printer = m_printer.get();
     Form_Load();
+    if (m_loaded)
+        QTimer::singleShot(kWarmUpDelayMs, this, [] { WarmUpPracticeWindows(); });
 }
 
 Contents::~Contents()
@@ -135,16 +141,12 @@ void Contents::Form_Load()
     buildTabRow();
     buildToolbar();
     buildHomePage();
-    m_report = new ReportPage(*this, this);
+    // The report page, with its many fonts, is built when it is first shown.
     m_trash = new TrashPage(ProgramFolder, this);
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::EraseResults);
     m_about = new AboutPage(ProgramFolder, this);
-    for (QWidget *page : {m_home, static_cast<QWidget *>(m_report), static_cast<QWidget *>(m_trash),
-                          static_cast<QWidget *>(m_about)}) {
-        page->setGeometry(kStripLeft, kStripTop + Px(kStripHeight), Px(kHomePageWidth),
-                          Px(kHomePageHeight));
-        page->hide();
-    }
+    for (QWidget *page : {m_home, static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)})
+        placeHidden(page);
     // The frame stays above the pages, which reach under its side pieces.
     for (const char *name : {"BLeft", "BRight", "BBot", "BBotLeft", "BBotRight"}) {
         if (auto *piece = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
@@ -476,7 +478,19 @@ void Contents::OpenPaper(int offset, int take)
     PaperNum = PaperKey(TopicCount, offset);
     TakeNum = take;
     unloadPractice();
-    m_practice = new PracticeWindow(take == 1 ? Attempt::First : Attempt::Second, *this);
+    QString error;
+    m_practice = OpenPracticeWindow(take == 1 ? Attempt::First : Attempt::Second, *this, &error);
+    if (!m_practice) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvane"),
+                        QStringLiteral("The paper could not be opened: the practice window "
+                                       "is missing from this copy of the program.\n"
+                                       "Please install Quorvane again.\n\n%1")
+                            .arg(error),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("PracticeMissing"));
+        box.exec();
+        return;
+    }
     m_practice->show();
 }
 
@@ -518,7 +532,7 @@ void Contents::ShowPage()
             placePage(m_home);
             break;
         case 2:
-            m_report->BuildReport(m_level);
+            reportPage()->BuildReport(m_level);
             m_report->ShowReportPane();
             placePage(m_report);
             break;
@@ -570,6 +584,22 @@ void Contents::PrintCard()
         TellFileSaved(ProgramFolder, title, QStringLiteral("The results card"), file, this);
 }
 
+void Contents::placeHidden(QWidget *page)
+{
+    page->setGeometry(kStripLeft, kStripTop + Px(kStripHeight), Px(kHomePageWidth),
+                      Px(kHomePageHeight));
+    page->hide();
+}
+
+ReportPage *Contents::reportPage()
+{
+    if (!m_report) {
+        m_report = new ReportPage(*this, this);
+        placeHidden(m_report);
+    }
+    return m_report;
+}
+
 void Contents::placePage(QWidget *page)
 {
     page->move(m_strip->x(), m_strip->y() + m_strip->height());
@@ -577,7 +607,7 @@ void Contents::placePage(QWidget *page)
     page->raise();
     for (QWidget *other : {m_home, static_cast<QWidget *>(m_report),
                            static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)}) {
-        if (other != page)
+        if (other && other != page)
             other->hide();
     }
     m_front = page;
@@ -678,9 +708,9 @@ void Contents::unloadPractice()
 {
     if (!m_practice)
         return;
-    PracticeWindow *window = m_practice;
+    SkinnedWindow *window = m_practice;
     m_practice.clear();
-    window->Unload();
+    UnloadPracticeWindow(window);
 }
 
 void Contents::closeRequested()
@@ -701,5 +731,5 @@ void Contents::closeEvent(QCloseEvent *event)
 
 PracticeWindow *Contents::practiceWindow() const
 {
-    return m_practice;
+    return static_cast<PracticeWindow *>(m_practice.data());
 }

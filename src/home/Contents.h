@@ -83,6 +83,8 @@ private:
     void layoutTabRow();
     void updateToolbarRoles();
     void placePage(QWidget *page);
+    void placeHidden(QWidget *page);
+    ReportPage *reportPage();
     void unloadPractice();
     void setTabOrderChain();
 
@@ -92,7 +94,7 @@ private:
     QString m_loadError;
     QString m_startupNotice;
     std::unique_ptr<QPrinter> m_printer;
-    QPointer<PracticeWindow> m_practice;
+    QPointer<SkinnedWindow> m_practice;
 
     QLabel *m_strip = nullptr;
     std::array<PictureButton *, 4> m_tabs{};

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
@@ -16,6 +17,14 @@ QSet<PictureButton *> &liveButtons()
 {
     static QSet<PictureButton *> buttons;
     return buttons;
+}
+
+// The cursor position while refreshAll runs: asking the window system is a
+// round trip to it, once for the whole poll rather than once per button.
+std::optional<QPoint> &pollCursor()
+{
+    static std::optional<QPoint> cursor;
+    return cursor;
 }
 
 void ensurePoll()
@@ -121,15 +130,20 @@ QSize PictureButton::sizeHint() const
 void PictureButton::refreshAll()
 {
     const auto buttons = liveButtons();
+    pollCursor() = QCursor::pos();
     for (PictureButton *button : buttons)
         button->refreshLook();
+    pollCursor().reset();
 }
 
 // The cursor's own position: while a mouse button is held the window system
 // keeps enter and leave events back, so they cannot be trusted then.
 bool PictureButton::cursorOver() const
 {
-    return isVisible() && rect().contains(mapFromGlobal(QCursor::pos()));
+    if (!isVisible())
+        return false;
+    const QPoint cursor = pollCursor() ? *pollCursor() : QCursor::pos();
+    return rect().contains(mapFromGlobal(cursor));
 }
 
 void PictureButton::refreshLook()

@@ -41,6 +41,8 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -q "./$deb" >apt.log 2>&1 \
 
 # The installed tree.
 [ -x /usr/bin/quorvane ] || fail "no /usr/bin/quorvane"
+module=$(dpkg -L quorvane | grep '/quorvane/libquorvane_practice\.so$' | head -1)
+[ -n "$module" ] && [ -f "$module" ] || fail "no practice module"
 desktop=/usr/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "no desktop entry"
 desktop-file-validate "$desktop" || fail "desktop entry not valid"
