@@ -5,6 +5,7 @@
 #include "practice/AnswerSheet.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "ui/PaintHold.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/SharedState.h"
@@ -36,6 +37,8 @@ constexpr int kGrab = 6 * 15;
 constexpr int kStatusBandHeight = 420;
 constexpr int kTitleBandHeight = 375;
 constexpr int kHideStripWidth = 150;
+// The longest a page change holds the window's painting for its page.
+constexpr int kPageChangeHoldMs = 400;
 
 struct ToolSpec
 {
@@ -170,6 +173,8 @@ void PracticeWindow::LoadSkin()
 
     m_view = new QuestionView(this);
     connect(m_view, &QuestionView::pageLoaded, this, &PracticeWindow::questionPageLoaded);
+    m_pageChange = new PaintHold(this, kPageChangeHoldMs);
+    connect(m_view, &QuestionView::pageLoaded, m_pageChange, &PaintHold::release);
     connect(m_view, &QuestionView::questionPrinted, this, &PracticeWindow::questionPrinted);
 
     m_titleBand = new QWidget(this);
@@ -421,6 +426,8 @@ void PracticeWindow::ShowQuestionPage()
 {
     if (m_session.ExtractPage(m_session.QSCount()))
         m_view->ShowFile(m_session.PageFile(m_session.QSCount()));
+    else
+        m_pageChange->release();
 }
 
 // Open, the list offers the pages still to answer; marked, the pages to review.
@@ -442,6 +449,8 @@ void PracticeWindow::ChangePage(int page)
 {
     if (page < 1 || page > m_session.PageCount())
         return;
+    // The window shows the new page and its boxes together, once the page is in.
+    m_pageChange->hold();
     const QString leaving = m_session.PageFile(m_session.QSCount());
     WriteError error;
     if (!m_session.MoveToPage(page, m_sheet->PageTexts(), &error))

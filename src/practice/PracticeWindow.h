@@ -10,6 +10,7 @@
 #include <array>
 
 class AnswerSheet;
+class PaintHold;
 class PictureButton;
 class QComboBox;
 class QLabel;
@@ -114,6 +115,7 @@ private:
     PracticePieces m_pieces;
 
     QTimer *m_timer = nullptr;
+    PaintHold *m_pageChange = nullptr;
     QWidget *m_toolStrip = nullptr;
     std::array<PictureButton *, 6> m_tools{};
     QLabel *m_paperSum = nullptr;

@@ -17,6 +17,9 @@
 #include <QWebEngineScript>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 // A home window stand-in for driving practice windows directly.
 class FakeHome : public SharedState
 {
@@ -56,15 +59,14 @@ inline bool CopySkinPictures(const QString &folder)
 // program's own script.
 inline QVariant EvaluateInPage(PracticeWindow *w, const QString &script)
 {
-    QVariant result;
-    bool done = false;
-    w->questionView()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
-                                             [&](const QVariant &value) {
-                                                 result = value;
-                                                 done = true;
-                                             });
-    QTest::qWaitFor([&] { return done; }, 5000);
-    return result;
+    // Shared with the callback, which may come after a timed-out wait.
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    w->questionView()->page()->runJavaScript(
+        script, QWebEngineScript::ApplicationWorld,
+        [answer](const QVariant &value) { *answer = value; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, 5000))
+        qWarning("The page did not answer the script in time: %s", qPrintable(script));
+    return answer->value_or(QVariant());
 }
 
 // Waits until the page shown holds what the program adds to it: the option

@@ -89,7 +89,8 @@ int main(int argc, char **argv)
     // Typed from the keyboard: two answers, Enter after each, the focus in the third box.
     w = openPaper(home, 106, Attempt::First);
     w->activateWindow();
-    QTest::qWaitForWindowActive(w);
+    if (!QTest::qWaitForWindowActive(w))
+        qWarning("The practice window did not become active");
     for (const char *answer : {"went", "were"}) {
         QTest::keyClicks(QApplication::focusWidget(), QLatin1String(answer));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
