@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +12,10 @@
 bool WriteFileAtomically(const QString &path, const QByteArray &bytes, WriteError *error)
 {
     StagedFile file(path);
-    return file.stage(bytes, error) && file.commit(error);
+    if (!file.stage(bytes, error) || !file.commit(error))
+        return false;
+    SyncFolder(QFileInfo(path).absolutePath());
+    return true;
 }
 
 void SyncFolder(const QString &folder)

@@ -62,7 +62,7 @@ bool StagedFile::stage(const QByteArray &bytes, WriteError *error)
     }
     // The data reach the disk before any rename: delayed allocation may only
     // find out here that there is no room.
-    if (::fsync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
+    if (::fdatasync(m_file.handle()) != 0 && errno != EINVAL && errno != EROFS) {
         const int code = errno;
         setError(error, failure(m_path, code, QString::fromLocal8Bit(std::strerror(code)), m_size));
         m_file.cancelWriting();
@@ -78,6 +78,5 @@ bool StagedFile::commit(WriteError *error)
         setError(error, failure(m_path, errno, m_file.errorString(), m_size));
         return false;
     }
-    SyncFolder(QFileInfo(m_path).absolutePath());
     return true;
 }

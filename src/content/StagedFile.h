@@ -19,7 +19,8 @@ public:
 
     // Writes, flushes and syncs the bytes; every step is checked.
     bool stage(const QByteArray &bytes, WriteError *error);
-    // Renames the staged file over the target and syncs the folder.
+    // Renames the staged file over the target. The rename is on the disk once
+    // the folder is synced (SyncFolder), which a group of files does once.
     bool commit(WriteError *error);
 
 private:

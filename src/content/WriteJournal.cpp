@@ -109,8 +109,11 @@ bool WriteTogether(const QString &folder, const QList<FileContent> &files, Write
         if (!file->commit(error))
             return FinishJournal(folder) == JournalOutcome::Finished;
     }
-    QFile::remove(journal);
+    // One sync puts every rename on the disk before the journal goes. Its
+    // removal needs no sync of its own: should it be lost, start-up writes
+    // the same contents again, and the next write in the folder syncs it.
     SyncFolder(folder);
+    QFile::remove(journal);
     return true;
 }
 
