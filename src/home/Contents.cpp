@@ -116,9 +116,6 @@ Contents::Contents(const QString &programFolder, QWidget *parent)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8);
     setFont(font);
-    m_printer = std::make_unique<QPrinter>(QPrinter::PrinterResolution);
-    m_printer->setResolution(300);
-    Printer = m_printer.get();
     Form_Load();
     if (m_loaded)
         QTimer::singleShot(kWarmUpDelayMs, this, [] { WarmUpPracticeWindows(); });
@@ -569,12 +566,12 @@ void Contents::ShowPage()
 void Contents::PrintCard()
 {
     const QString title = QStringLiteral("Print results");
-    const QString file = PrintTargetFile(*Printer);
+    const QString file = PrintTargetFile(RunPrinter());
     if (!file.isEmpty() && QFileInfo::exists(file) &&
         !AskReplaceFile(ProgramFolder, title, QStringLiteral("the results card"), file, this))
         return;
     QString error;
-    if (!PrintResultsCard(m_level, m_config.title, *Printer, &error)) {
+    if (!PrintResultsCard(m_level, m_config.title, RunPrinter(), &error)) {
         QMessageBox box(QMessageBox::Warning, title, error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("PrintFailed"));
         box.exec();
@@ -658,7 +655,7 @@ void Contents::CloseProgram()
 
 void Contents::PrintSetup()
 {
-    QPrinter &printer = *Printer;
+    QPrinter &printer = RunPrinter();
     const QString name = printer.printerName();
     const QPrinter::OutputFormat format = printer.outputFormat();
     const QString file = printer.outputFileName();

@@ -13,7 +13,6 @@ class AboutPage;
 class PictureButton;
 class PracticeWindow;
 class QLabel;
-class QPrinter;
 class ReportPage;
 class TopicLabel;
 class TrashPage;
@@ -93,7 +92,6 @@ private:
     bool m_loaded = false;
     QString m_loadError;
     QString m_startupNotice;
-    std::unique_ptr<QPrinter> m_printer;
     QPointer<SkinnedWindow> m_practice;
 
     QLabel *m_strip = nullptr;

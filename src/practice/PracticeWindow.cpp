@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrinter>
 #include <QScreen>
 #include <QTimer>
 
@@ -85,17 +84,6 @@ QLabel *textLabel(const QString &name, const QString &text, QWidget *parent, dou
     p.setColor(QPalette::WindowText, colour);
     label->setPalette(p);
     return label;
-}
-
-// The printer of the run, made here when the home window has none yet.
-QPrinter *runPrinter(SharedState &home)
-{
-    static std::unique_ptr<QPrinter> fallback;
-    if (!home.Printer) {
-        fallback = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        home.Printer = fallback.get();
-    }
-    return home.Printer;
 }
 
 } // namespace
@@ -595,7 +583,7 @@ void PracticeWindow::ClosePaper()
 
 void PracticeWindow::PrintQuestion()
 {
-    m_view->PrintQuestion(runPrinter(m_home), m_printDialog);
+    m_view->PrintQuestion(&m_home.RunPrinter(), m_printDialog);
 }
 
 // A question printed to a PDF file ends with where it went, or why it did not.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QPrinter;
 
 // What the home window shares with the practice windows and the report page:
@@ -11,7 +13,12 @@ class QPrinter;
 class SharedState
 {
 public:
-    virtual ~SharedState() = default;
+    SharedState();
+    virtual ~SharedState();
+
+    // The printer of the run, made when it is first needed: making one loads
+    // the system's print support, which start-up need not wait for.
+    QPrinter &RunPrinter();
 
     // Re-reads the chosen level's marks and refills the paper rows, keeping the
     // chosen topic. Called by a practice window when it closes.
@@ -28,5 +35,8 @@ public:
     QString SubH1;               // heading of the chosen topic
     bool PopUpResponse = false;  // the last pop-up answer: true for Yes / OK
     int txtReportPos = 1;        // chosen report pane 1 .. 3
-    QPrinter *Printer = nullptr; // the one printer of the run; Setup edits it
+    QPrinter *Printer = nullptr; // the one printer of the run once made; Setup edits it
+
+private:
+    std::unique_ptr<QPrinter> m_ownPrinter;
 };

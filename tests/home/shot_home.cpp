@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
     home.RefreshContents();
     home.show();
     home.activateWindow();
-    QTest::qWaitForWindowExposed(&home);
+    if (!QTest::qWaitForWindowExposed(&home))
+        return 1;
 
     save(&home, out + QStringLiteral("/home-home.png"));
     // The mouse held on a toolbar button, then moved onto the Help tab.
@@ -149,7 +150,8 @@ int main(int argc, char *argv[])
 
     // The keyboard on a paper's load button.
     home.activateWindow();
-    QTest::qWaitForWindowActive(&home);
+    if (!QTest::qWaitForWindowActive(&home))
+        qWarning("The home window did not become active");
     home.findChild<QWidget *>(QStringLiteral("P1a"))->setFocus();
     save(&home, out + QStringLiteral("/home-focus-load.png"));
     home.findChild<QWidget *>(QStringLiteral("Tab02"))->setFocus();
@@ -172,8 +174,8 @@ int main(int argc, char *argv[])
     if (old.open(QIODevice::WriteOnly))
         old.write("%PDF-1.4 an earlier file");
     old.close();
-    home.Printer->setOutputFormat(QPrinter::PdfFormat);
-    home.Printer->setOutputFileName(card);
+    home.RunPrinter().setOutputFormat(QPrinter::PdfFormat);
+    home.RunPrinter().setOutputFileName(card);
     // Tab moves from No to Yes, Enter answers.
     shootPopUps({{out + QStringLiteral("/home-popup-replace.png"), {Qt::Key_Tab, Qt::Key_Return}},
                  {out + QStringLiteral("/home-popup-saved.png"), {Qt::Key_Return}}});

@@ -529,7 +529,7 @@ void TestHome::cancelledPrinterSetupChangesNothing()
     QTemporaryDir dir;
     Contents home(dir.path());
     home.show();
-    QPrinter &printer = *home.Printer;
+    QPrinter &printer = home.RunPrinter();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("card.pdf")));
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -553,7 +553,7 @@ void TestHome::cancelledPrinterSetupChangesNothing()
     QVERIFY(printer.pageLayout().isEquivalentTo(layout));
     QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
     QCOMPARE(printer.outputFileName(), dir.filePath(QStringLiteral("card.pdf")));
-    QCOMPARE(home.Printer, &printer);
+    QCOMPARE(&home.RunPrinter(), &printer);
 }
 
 void TestHome::printWithoutPrinterSaysSo()
@@ -561,8 +561,8 @@ void TestHome::printWithoutPrinterSaysSo()
     QTemporaryDir dir;
     Contents home(dir.path());
     home.show();
-    home.Printer->setOutputFormat(QPrinter::NativeFormat);
-    home.Printer->setPrinterName(QStringLiteral("no-such-printer"));
+    home.RunPrinter().setOutputFormat(QPrinter::NativeFormat);
+    home.RunPrinter().setPrinterName(QStringLiteral("no-such-printer"));
     bool told = false;
     WhenShown(QStringLiteral("PrintFailed"), [&](QWidget *w) {
         told = true;
@@ -600,8 +600,8 @@ void TestHome::printingToAFileAsksBeforeReplacing()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(question);
     }
-    home.Printer->setOutputFormat(QPrinter::PdfFormat);
-    home.Printer->setOutputFileName(pdf);
+    home.RunPrinter().setOutputFormat(QPrinter::PdfFormat);
+    home.RunPrinter().setOutputFileName(pdf);
 
     QStringList messages;
     answerPopUps(answers, &messages);
