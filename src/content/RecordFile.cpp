@@ -11,11 +11,21 @@ namespace {
 constexpr int kShortKeySeparator = 6;
 constexpr int kPageKeySeparator = 8;
 
-// The file's text; a file that cannot be read reads as empty.
-QString readText(const QString &path)
+// The file's bytes; a file that cannot be read reads as empty.
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? Cp1252::decode(file.readAll()) : QString();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+bool hasLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
 }
 
 // Finds the first line at or after `from` (a line start) that holds "#key#",
@@ -26,10 +36,8 @@ QString readText(const QString &path)
 bool nextLineWithKey(const QString &text, const QString &key, qsizetype &from, QString &line)
 {
     const QString needle = QLatin1Char('#') + key + QLatin1Char('#');
-    const bool letters =
-        std::any_of(needle.cbegin(), needle.cend(), [](QChar c) { return c.isLetter(); });
     const qsizetype hit =
-        text.indexOf(needle, from, letters ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        text.indexOf(needle, from, hasLetter(needle) ? Qt::CaseInsensitive : Qt::CaseSensitive);
     if (hit < 0) {
         from = text.size();
         return false;
@@ -45,9 +53,46 @@ bool nextLineWithKey(const QString &text, const QString &key, qsizetype &from, Q
     return true;
 }
 
+// The same search in the file's bytes, decoding only the line found: "#",
+// the line ends and an ASCII key are the same bytes in Windows-1252, and ASCII
+// letters fold alike in Latin-1. A key that is not ASCII is searched in the
+// decoded text.
+bool nextLineWithKey(const QByteArray &bytes, const QString &key, qsizetype &from, QString &line)
+{
+    const QString needle = QLatin1Char('#') + key + QLatin1Char('#');
+    if (!isAscii(needle)) {
+        // Windows-1252 decodes one character per byte, so places carry over.
+        const QString text = Cp1252::decode(bytes.mid(from));
+        qsizetype at = 0;
+        const bool found = nextLineWithKey(text, key, at, line);
+        from = found ? from + at : bytes.size();
+        return found;
+    }
+    const QByteArray ascii = needle.toLatin1();
+    const qsizetype hit = QLatin1StringView(bytes).indexOf(
+        QLatin1StringView(ascii), from, hasLetter(needle) ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    if (hit < 0) {
+        from = bytes.size();
+        return false;
+    }
+    const qsizetype start = bytes.lastIndexOf('\n', hit) + 1;
+    qsizetype end = bytes.indexOf('\n', hit);
+    if (end < 0)
+        end = bytes.size();
+    from = end + 1;
+    qsizetype length = end - start;
+    if (length > 0 && bytes[start + length - 1] == '\r')
+        --length;
+    line = Cp1252::decode(bytes.mid(start, length));
+    return true;
+}
+
 QString findLine(const QString &path, const QString &key)
 {
-    return RecordLineInText(readText(path), key);
+    qsizetype from = 0;
+    QString line;
+    nextLineWithKey(readBytes(path), key, from, line);
+    return line;
 }
 
 int separatorCount(const QString &line)
@@ -68,11 +113,11 @@ FieldList capacityFields(const QString &line, int n, int capacity)
 template <typename Visit>
 void forwardPass(const QString &path, const QStringList &keys, Visit visit)
 {
-    const QString text = readText(path);
+    const QByteArray bytes = readBytes(path);
     qsizetype from = 0;
     QString line;
     for (int k = 0; k < keys.size(); ++k) {
-        if (!nextLineWithKey(text, keys[k], from, line))
+        if (!nextLineWithKey(bytes, keys[k], from, line))
             return;
         visit(k + 1, line);
     }

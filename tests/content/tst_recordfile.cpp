@@ -70,6 +70,10 @@ private slots:
         QTest::newRow("bare LF") << QByteArray("#A1#>x\n#COD#>EN\n") << "COD" << "EN";
         QTest::newRow("windows-1252 text") << QByteArray("#NME#>Caf\xe9 \x93quoted\x94") << "NME"
                                            << QStringLiteral("Café “quoted”");
+        QTest::newRow("windows-1252 text before the key")
+            << QByteArray("#A1#>\x93x\x94\r\n#cod#>EN\r\n") << "COD" << "EN";
+        QTest::newRow("key beyond ASCII, case ignored")
+            << QByteArray("#A1#>\x8a\r\n#CA\xc9#>x\r\n") << QStringLiteral("caé") << "x";
     }
     void readValue()
     {
