@@ -82,11 +82,6 @@ const ToolRole kHelpRoles[4] = {{"About", "About Quorvane", "about"},
                                 {"", "", "print"},
                                 {"Setup", "Printer Setup", "setup"}};
 
-QRect pxRect(int left, int top, int width, int height)
-{
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
-
 QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QRect &px)
 {
     auto *label = new QLabel(text, parent);
@@ -298,7 +293,7 @@ void Contents::buildHomePage()
     for (int k = 1; k <= 10; ++k) {
         const int top = kTopicTop + kTopicStep * (k - 1);
         auto *topic = new TopicLabel(QStringLiteral("Topic") + QString::number(k), m_home);
-        topic->setGeometry(pxRect(kTopicLeft, top, kTopicWidth, kTopicHeight));
+        topic->setGeometry(PxRect(QRect(kTopicLeft, top, kTopicWidth, kTopicHeight)));
         connect(topic, &TopicLabel::clicked, this, [this, k] { Topic_Click(k); });
         m_topics[size_t(k - 1)] = topic;
         auto *mark = new QLabel(m_home);
@@ -312,7 +307,7 @@ void Contents::buildHomePage()
 
     m_subH1 = textLabel(
         m_home, QStringLiteral("SubH1"), QStringLiteral("Select a Paper"),
-        pxRect(kPaperLabelLeft, kTopicTop - 30, kHomePageWidth - kPaperLabelLeft - 120, 270));
+        PxRect(QRect(kPaperLabelLeft, kTopicTop - 30, kHomePageWidth - kPaperLabelLeft - 120, 270)));
     QFont heading = bold;
     heading.setPointSizeF(9);
     m_subH1->setFont(heading);
@@ -330,7 +325,7 @@ void Contents::buildHomePage()
         const QString n = QString::number(i);
         const int top = rowTop(i);
         auto *paper = textLabel(m_home, QStringLiteral("LblP") + n, QStringLiteral("Paper ") + n,
-                                pxRect(kPaperLabelLeft, top, 1500, kLineHeight));
+                                PxRect(QRect(kPaperLabelLeft, top, 1500, kLineHeight)));
         paper->setFont(bold);
 
         const struct
@@ -348,17 +343,17 @@ void Contents::buildHomePage()
                 new PictureButton(m_home, QStringLiteral("P") + n + suffix, ProgramFolder);
             button->setPictures(QStringLiteral("loadbutton_off.bmp"),
                                 QStringLiteral("loadbutton_on.bmp"));
-            button->setGeometry(pxRect(kPaperButtonLeft, top + a.offsetTop, 525, 210));
+            button->setGeometry(PxRect(QRect(kPaperButtonLeft, top + a.offsetTop, 525, 210)));
             button->setToolTip(a.take == 1 ? QLatin1String(a.tip) + n
                                            : QString(QLatin1String(a.tip)).arg(i));
             const int take = a.take;
             connect(button, &PictureButton::clicked, this,
                     [this, i, take] { OpenPaper(i - 1, take); });
             textLabel(m_home, QStringLiteral("Attempt") + n + suffix, QLatin1String(a.caption),
-                      pxRect(kAttemptCaptionLeft, top + a.offsetTop, 1200, kLineHeight));
+                      PxRect(QRect(kAttemptCaptionLeft, top + a.offsetTop, 1200, kLineHeight)));
             auto *mark =
                 textLabel(m_home, (take == 1 ? QStringLiteral("MSA") : QStringLiteral("MSB")) + n,
-                          QString(), pxRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight));
+                          QString(), PxRect(QRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight)));
             auto *sign = textLabel(
                 m_percent, QStringLiteral("Percent") + n + suffix, QStringLiteral("%"),
                 QRect(0, Px(top + a.offsetTop - kPercentTop), signWidth, Px(kLineHeight)));

@@ -8,11 +8,6 @@
 
 namespace {
 
-QRect pxRect(const QRect &twips)
-{
-    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
-}
-
 constexpr int kButtonTop = 1920;
 
 } // namespace
@@ -46,10 +41,10 @@ PictureButton *TrashPage::button(const QString &name, const QString &caption, in
 {
     auto *b = new PictureButton(this, name, m_folder);
     b->setPictures(QStringLiteral("button_off.bmp"), QStringLiteral("button_on.bmp"));
-    b->setGeometry(pxRect(QRect(left, kButtonTop, 1200, 375)));
+    b->setGeometry(PxRect(QRect(left, kButtonTop, 1200, 375)));
     b->setCaptionLabelName(name + QStringLiteral("lbl"));
     b->setCaption(caption);
-    b->setCaptionRect(pxRect(QRect(0, 60, 1215, 255)));
+    b->setCaptionRect(PxRect(QRect(0, 60, 1215, 255)));
     return b;
 }
 
@@ -59,7 +54,7 @@ QLabel *TrashPage::label(const QString &name, const QString &text, const QRect &
     l->setObjectName(name);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    l->setGeometry(pxRect(twips));
+    l->setGeometry(PxRect(twips));
     return l;
 }
 

@@ -3,6 +3,8 @@
 #include "content/ValueText.h"
 #include "practice/AnswerFrame.h"
 #include "practice/AnswerSheet.h"
+#include "practice/CornerResize.h"
+#include "practice/MarkingBars.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
 #include "ui/PaintHold.h"
@@ -14,8 +16,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCursor>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +31,6 @@ const QColor kCream(244, 245, 235);
 const QColor kLavender(192, 192, 255);
 const QColor kNavy(0, 0, 128);
 
-// The edge zones are 6 pixels deep.
-constexpr int kGrab = 6 * 15;
 constexpr int kStatusBandHeight = 420;
 constexpr int kTitleBandHeight = 375;
 constexpr int kHideStripWidth = 150;
@@ -52,11 +50,6 @@ constexpr ToolSpec kTools[6] = {
     {"Print", "Print question", "print", false}, {"Close", "Close paper", "close", false},
     {"Back", "Previous question", "back", true}, {"Next", "Next question", "forward", true},
 };
-
-QRect pxRect(const QRect &twips)
-{
-    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
-}
 
 QSize twSize(const QSize &pixels)
 {
@@ -151,7 +144,6 @@ void PracticeWindow::Form_Load()
 void PracticeWindow::LoadSkin()
 {
     const QString folder = m_home.ProgramFolder;
-    setMouseTracking(true);
 
     m_toolStrip = new QWidget(this);
     m_toolStrip->setObjectName(QStringLiteral("ScnTabBG"));
@@ -193,23 +185,17 @@ void PracticeWindow::LoadSkin()
     m_sizer->setPixmap(SkinPicture(folder, QStringLiteral("statusgrabber.bmp")));
     m_sizer->adjustSize();
     m_sizer->setCursor(Qt::SizeFDiagCursor);
-    m_sizer->installEventFilter(this);
-    m_edgePieces.append(m_sizer);
 
-    // The frame pieces at the edges report their presses and moves here, for
-    // the corner drag and the sizing cursors; the top pieces only for the cursors.
+    // The frame pieces at the sides and the bottom take part in the corner
+    // drag; those along the top only show the sizing cursors.
+    auto *resize = new CornerResize(this, m_sizer);
     for (const char *name : {"BLeft", "BRight", "BBot", "BBotLeft", "BBotRight"}) {
-        if (auto *piece = findChild<QWidget *>(QLatin1String(name))) {
-            piece->setMouseTracking(true);
-            piece->installEventFilter(this);
-            m_edgePieces.append(piece);
-        }
+        if (auto *piece = findChild<QWidget *>(QLatin1String(name)))
+            resize->addEdgePiece(piece);
     }
     for (const char *name : {"BTopLeft", "BTopCentre", "BTopRight"}) {
-        if (auto *piece = findChild<QWidget *>(QLatin1String(name))) {
-            piece->setMouseTracking(true);
-            piece->installEventFilter(this);
-        }
+        if (auto *piece = findChild<QWidget *>(QLatin1String(name)))
+            resize->addCursorPiece(piece);
     }
 
     m_pieces.topLeft = QSize(Tw(frameLeftWidth()), Tw(titleBarHeight()));
@@ -288,7 +274,7 @@ QLabel *PracticeWindow::statusPanel(const QString &name, const QString &picture,
     panel->setObjectName(name);
     panel->setPixmap(SkinPicture(m_home.ProgramFolder, picture));
     panel->setScaledContents(true);
-    panel->setGeometry(pxRect(QRect(leftTwips, 30, widthTwips, 360)));
+    panel->setGeometry(PxRect(QRect(leftTwips, 30, widthTwips, 360)));
     return panel;
 }
 
@@ -358,21 +344,7 @@ void PracticeWindow::buildStatusBand()
     connect(m_remQns, &QComboBox::activated, this,
             [this](int index) { RemQns_Click(m_remQns->itemText(index).toInt()); });
 
-    m_fmeMark = new QLabel(m_statusBand);
-    m_fmeMark->setObjectName(QStringLiteral("fmeMark"));
-    m_fmeMark->setPixmap(SkinPicture(m_home.ProgramFolder, QStringLiteral("bottombg4.bmp")));
-    m_fmeMark->setScaledContents(true);
-    m_fmeMark->setGeometry(pxRect(QRect(4680, 0, 3000, 375)));
-    for (int k = 1; k <= 15; ++k) {
-        auto *bar = new QLabel(m_fmeMark);
-        bar->setObjectName(QStringLiteral("imgBar%1").arg(k, 2, 10, QLatin1Char('0')));
-        bar->setPixmap(SkinPicture(m_home.ProgramFolder, QStringLiteral("progressbar.bmp")));
-        bar->setScaledContents(true);
-        bar->setGeometry(pxRect(QRect(50 + 195 * (k - 1), 45, 165, 285)));
-        bar->hide();
-        m_bars[size_t(k - 1)] = bar;
-    }
-    m_fmeMark->hide();
+    m_fmeMark = new MarkingBars(m_home.ProgramFolder, m_statusBand);
 }
 
 void PracticeWindow::resizeEvent(QResizeEvent *event)
@@ -388,22 +360,22 @@ void PracticeWindow::Form_Resize()
     m_rects = LayoutPractice(QSize(Tw(width()), Tw(height())), m_sheetShown, m_pieces);
     const PracticeRects &r = m_rects;
     m_sizer->move(Px(r.sizer.left()), Px(r.sizer.top()));
-    m_toolStrip->setGeometry(pxRect(r.toolStrip));
+    m_toolStrip->setGeometry(PxRect(r.toolStrip));
     for (int i = 0; i < 6; ++i)
         m_tools[size_t(i)]->move(Px(r.toolButtons[size_t(i)].left()),
                                  Px(r.toolButtons[size_t(i)].top()));
     m_paperSum->move(Px(r.paperSum.left()), Px(r.paperSum.top()));
-    m_sheet->setGeometry(pxRect(r.ansBox));
+    m_sheet->setGeometry(PxRect(r.ansBox));
     // A sheet slid out of the window is hidden, so the keyboard cannot reach it.
     m_sheet->setVisible(m_sheetShown);
-    m_hideStrip->setGeometry(pxRect(r.hideStrip));
+    m_hideStrip->setGeometry(PxRect(r.hideStrip));
     m_handle->move((m_hideStrip->width() - m_handle->width()) / 2,
                    (m_hideStrip->height() - m_handle->height()) / 2);
-    m_view->setGeometry(pxRect(r.browser));
-    m_titleBand->setGeometry(pxRect(r.titleBand));
+    m_view->setGeometry(PxRect(r.browser));
+    m_titleBand->setGeometry(PxRect(r.titleBand));
     m_qnTitle->resize(m_titleBand->width() - m_qnTitle->x(), m_titleBand->height());
-    m_statusBand->setGeometry(pxRect(r.statusBand));
-    m_sheet->PicInstruction()->setGeometry(pxRect(r.instruction).adjusted(0, 0, 0, 0));
+    m_statusBand->setGeometry(PxRect(r.statusBand));
+    m_sheet->PicInstruction()->setGeometry(PxRect(r.instruction).adjusted(0, 0, 0, 0));
     m_sheet->PicInstruction()->resize(m_sheet->width(), Px(r.instruction.height()));
     m_titleBand->raise();
     m_sizer->raise();
@@ -539,24 +511,13 @@ void PracticeWindow::MarkPaper()
     ShowMarkedView();
 }
 
-// Fifteen steps with the window's input and timer held; only the segments are repainted.
+// The window's clock and buttons stand still while the bars fill.
 void PracticeWindow::runMarkingAnimation()
 {
     if (m_timer)
         m_timer->stop();
     repaint();
-    m_fmeMark->show();
-    m_fmeMark->raise();
-    for (QLabel *bar : m_bars) {
-        const QDeadlineTimer pause(m_stepDelay);
-        while (!pause.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-        bar->show();
-        bar->repaint();
-    }
-    m_fmeMark->hide();
-    for (QLabel *bar : m_bars)
-        bar->hide();
+    m_fmeMark->play(m_stepDelay);
     if (m_timer)
         m_timer->start(100);
 }
@@ -669,151 +630,10 @@ void PracticeWindow::ImgHandle_Click()
 
 bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (watched == m_handle) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            ImgHandle_Click();
-            return true;
-        }
-        return SkinnedWindow::eventFilter(watched, event);
-    }
-    if (!widget)
-        return SkinnedWindow::eventFilter(watched, event);
-
-    // The top pieces only move the window (the caption drag sees their
-    // presses after this filter); the sizing cursors follow them all the same.
-    const bool edgePiece = m_edgePieces.contains(widget);
-    if (!edgePiece) {
-        if (event->type() == QEvent::MouseMove) {
-            const auto *e = static_cast<QMouseEvent *>(event);
-            Form_MouseMove(widget->mapTo(this, e->position().toPoint()), e->buttons(), widget);
-        }
-        return SkinnedWindow::eventFilter(watched, event);
-    }
-
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        const auto *e = static_cast<QMouseEvent *>(event);
-        if (widget == m_sizer)
-            Sizer_MouseDown(e->button());
-        else
-            Form_MouseDown(widget->mapTo(this, e->position().toPoint()), e->button());
+    if (watched == m_handle && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        ImgHandle_Click();
         return true;
     }
-    case QEvent::MouseMove: {
-        const auto *e = static_cast<QMouseEvent *>(event);
-        if (m_dragging)
-            cornerDragTo(e->globalPosition().toPoint());
-        else
-            Form_MouseMove(widget->mapTo(this, e->position().toPoint()), e->buttons(), widget);
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        m_dragging = false;
-        return true;
-    default:
-        return SkinnedWindow::eventFilter(watched, event);
-    }
-}
-
-void PracticeWindow::mousePressEvent(QMouseEvent *event)
-{
-    Form_MouseDown(event->position().toPoint(), event->button());
-    if (!m_dragging)
-        SkinnedWindow::mousePressEvent(event);
-}
-
-void PracticeWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (m_dragging) {
-        cornerDragTo(event->globalPosition().toPoint());
-        return;
-    }
-    Form_MouseMove(event->position().toPoint(), event->buttons(), this);
-    SkinnedWindow::mouseMoveEvent(event);
-}
-
-void PracticeWindow::mouseReleaseEvent(QMouseEvent *event)
-{
-    m_dragging = false;
-    SkinnedWindow::mouseReleaseEvent(event);
-}
-
-// A left press in an edge zone puts the cursor on that edge; in the
-// bottom-right corner it starts a resize that lasts until the button is released.
-void PracticeWindow::Form_MouseDown(const QPoint &pos, Qt::MouseButton button)
-{
-    if (button != Qt::LeftButton)
-        return;
-    const int x = Tw(pos.x());
-    const int y = Tw(pos.y());
-    const int w = Tw(width());
-    const int h = Tw(height());
-    const bool leftZone = x < kGrab;
-    const bool topZone = y < kGrab;
-    const bool rightZone = x > w - kGrab;
-    const bool bottomZone = y > h - kGrab;
-    const QRect g = geometry();
-    if (leftZone)
-        QCursor::setPos(g.left(), g.top() + pos.y());
-    if (topZone)
-        QCursor::setPos(g.left() + pos.x(), g.top());
-    if (rightZone)
-        QCursor::setPos(g.left() + g.width(), g.top() + pos.y());
-    if (bottomZone)
-        QCursor::setPos(g.left() + pos.x(), g.top() + g.height());
-    const bool normal =
-        !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
-    m_dragging = rightZone && bottomZone && normal;
-}
-
-// The whole grip is a corner handle, not only the part of it inside the edge
-// zones: a press on it takes the cursor to the window's corner, which then
-// follows the mouse.
-void PracticeWindow::Sizer_MouseDown(Qt::MouseButton button)
-{
-    if (button != Qt::LeftButton ||
-        (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
-        return;
-    const QRect g = geometry();
-    QCursor::setPos(g.left() + g.width(), g.top() + g.height());
-    m_dragging = true;
-}
-
-void PracticeWindow::cornerDragTo(const QPoint &globalPos)
-{
-    const QRect g = geometry();
-    const int cx = Tw(globalPos.x() - g.left());
-    const int cy = Tw(globalPos.y() - g.top());
-    if (cx <= 2 * kGrab || cy <= 2 * kGrab)
-        return;
-    QSize size = g.size();
-    if (cx > kMinPracticeWidth)
-        size.setWidth(Px(cx));
-    if (cy > kMinPracticeHeight)
-        size.setHeight(Px(cy));
-    if (size != g.size())
-        resize(size);
-}
-
-void PracticeWindow::Form_MouseMove(const QPoint &pos, Qt::MouseButtons, QWidget *target)
-{
-    const int x = Tw(pos.x());
-    const int y = Tw(pos.y());
-    const int w = Tw(width());
-    const int h = Tw(height());
-    const bool l = x<kGrab, t = y<kGrab, r = x> w - kGrab, b = y> h - kGrab;
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (l || r)
-        shape = Qt::SizeHorCursor;
-    if (t || b)
-        shape = Qt::SizeVerCursor;
-    if ((l && t) || (r && b))
-        shape = Qt::SizeFDiagCursor;
-    if ((l && b) || (r && t))
-        shape = Qt::SizeBDiagCursor;
-    if (target == m_sizer)
-        return;
-    target->setCursor(shape);
+    return SkinnedWindow::eventFilter(watched, event);
 }

@@ -10,6 +10,7 @@
 #include <array>
 
 class AnswerSheet;
+class MarkingBars;
 class PaintHold;
 class PictureButton;
 class QComboBox;
@@ -67,9 +68,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -93,12 +91,6 @@ private:
     void reportSaveFailure(const WriteError &error);
     QLabel *statusPanel(const QString &name, const QString &picture, int leftTwips, int widthTwips);
 
-    // Corner drag and edge cursors.
-    void Form_MouseDown(const QPoint &windowPos, Qt::MouseButton button);
-    void Sizer_MouseDown(Qt::MouseButton button);
-    void Form_MouseMove(const QPoint &windowPos, Qt::MouseButtons buttons, QWidget *target);
-    void cornerDragTo(const QPoint &globalPos);
-
     Attempt m_attempt;
     SharedState &m_home;
     PracticeSession m_session;
@@ -107,7 +99,6 @@ private:
     bool m_unloaded = false;
     bool m_marking = false;
     bool m_pressTrack = false;
-    bool m_dragging = false;
     int m_stepDelay = 200;
     bool m_printDialog = true;
     bool m_shownOnce = false;
@@ -136,12 +127,9 @@ private:
     QWidget *m_txtRem = nullptr;
     QLabel *m_remLabel = nullptr;
     QComboBox *m_remQns = nullptr;
-    QLabel *m_fmeMark = nullptr;
-    std::array<QLabel *, 15> m_bars{};
+    MarkingBars *m_fmeMark = nullptr;
     QWidget *m_hideStrip = nullptr;
     QLabel *m_handle = nullptr;
     AnswerSheet *m_sheet = nullptr;
     QLabel *m_sizer = nullptr;
-    // The grip and the side and bottom frame pieces, whose presses start a corner drag.
-    QList<QWidget *> m_edgePieces;
 };

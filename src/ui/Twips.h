@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 // Geometry is written in twips, as the layouts are designed: 15 twips make one
 // device-independent pixel. A few offsets come in hundredths of a millimetre.
 
@@ -18,4 +20,10 @@ constexpr int HimetricToTwips(int himetric)
 {
     const long long scaled = (long long)himetric * 1440;
     return int(scaled >= 0 ? (scaled + 1270) / 2540 : (scaled - 1270) / 2540);
+}
+
+// A rectangle in twips to pixels, each of its edges rounded.
+inline QRect PxRect(const QRect &twips)
+{
+    return QRect(Px(twips.left()), Px(twips.top()), Px(twips.width()), Px(twips.height()));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLabel>
+#include <array>
+
+// The strip over the status band that shows a paper being marked: fifteen
+// bars fill it one by one, then it hides again.
+class MarkingBars : public QLabel
+{
+public:
+    MarkingBars(const QString &programFolder, QWidget *parent);
+
+    // Shows the strip and fills it, a bar every `stepDelayMs`, keeping the
+    // program's input held but its painting going; hides it when full.
+    void play(int stepDelayMs);
+
+private:
+    std::array<QLabel *, 15> m_bars{};
+};
