@@ -305,9 +305,9 @@ void Contents::buildHomePage()
         m_bullets[size_t(k - 1)] = mark;
     }
 
-    m_subH1 = textLabel(
-        m_home, QStringLiteral("SubH1"), QStringLiteral("Select a Paper"),
-        PxRect(QRect(kPaperLabelLeft, kTopicTop - 30, kHomePageWidth - kPaperLabelLeft - 120, 270)));
+    m_subH1 = textLabel(m_home, QStringLiteral("SubH1"), QStringLiteral("Select a Paper"),
+                        PxRect(QRect(kPaperLabelLeft, kTopicTop - 30,
+                                     kHomePageWidth - kPaperLabelLeft - 120, 270)));
     QFont heading = bold;
     heading.setPointSizeF(9);
     m_subH1->setFont(heading);
@@ -351,9 +351,9 @@ void Contents::buildHomePage()
                     [this, i, take] { OpenPaper(i - 1, take); });
             textLabel(m_home, QStringLiteral("Attempt") + n + suffix, QLatin1String(a.caption),
                       PxRect(QRect(kAttemptCaptionLeft, top + a.offsetTop, 1200, kLineHeight)));
-            auto *mark =
-                textLabel(m_home, (take == 1 ? QStringLiteral("MSA") : QStringLiteral("MSB")) + n,
-                          QString(), PxRect(QRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight)));
+            auto *mark = textLabel(
+                m_home, (take == 1 ? QStringLiteral("MSA") : QStringLiteral("MSB")) + n, QString(),
+                PxRect(QRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight)));
             auto *sign = textLabel(
                 m_percent, QStringLiteral("Percent") + n + suffix, QStringLiteral("%"),
                 QRect(0, Px(top + a.offsetTop - kPercentTop), signWidth, Px(kLineHeight)));

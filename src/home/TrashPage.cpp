@@ -1,7 +1,7 @@
 #include "home/TrashPage.h"
 
-#include "ui/PictureButton.h"
 #include "home/HomePage.h"
+#include "ui/PictureButton.h"
 #include "ui/Twips.h"
 
 #include <QLabel>
@@ -78,7 +78,11 @@ void TrashPage::ButTrash_Click()
     m_no->setFocus(Qt::OtherFocusReason);
 }
 
-void TrashPage::ButTrash_No_Click() { Reset(); m_trash->setFocus(Qt::OtherFocusReason); }
+void TrashPage::ButTrash_No_Click()
+{
+    Reset();
+    m_trash->setFocus(Qt::OtherFocusReason);
+}
 
 void TrashPage::ButTrash_Yes_Click()
 {

@@ -169,7 +169,10 @@ void CornerResize::Form_MouseMove(const QPoint &pos, QWidget *target)
     const int y = Tw(pos.y());
     const int w = Tw(m_window->width());
     const int h = Tw(m_window->height());
-    const bool l = x < kGrab, t = y < kGrab, r = x > w - kGrab, b = y > h - kGrab;
+    const bool l = x < kGrab;
+    const bool t = y < kGrab;
+    const bool r = x > w - kGrab;
+    const bool b = y > h - kGrab;
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (l || r)
         shape = Qt::SizeHorCursor;

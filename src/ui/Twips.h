@@ -13,7 +13,10 @@ constexpr int Px(double twips)
 }
 
 // Pixels to twips.
-constexpr int Tw(int pixels) { return pixels * 15; }
+constexpr int Tw(int pixels)
+{
+    return pixels * 15;
+}
 
 // Hundredths of a millimetre to twips (1 inch = 2540 = 1440 twips), rounded.
 constexpr int HimetricToTwips(int himetric)
