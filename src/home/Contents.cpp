@@ -7,6 +7,7 @@
 #include "home/AboutPage.h"
 #include "home/HomePage.h"
 #include "home/HomeRules.h"
+#include "home/PaperChooser.h"
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
 #include "practice/PracticeWindow.h"
@@ -44,25 +45,8 @@ constexpr int kStripHeight = 765; // twips
 constexpr int kToolLeft = 120;    // twips, also the gap between toolbar buttons
 constexpr int kToolTop = 2;       // pixels
 
-// Home page, in twips inside the page.
-constexpr int kTopicLeft = 360;
-constexpr int kTopicTop = 600;
-constexpr int kTopicStep = 480;
-constexpr int kTopicWidth = 2040;
-constexpr int kTopicHeight = 210;
-constexpr int kBulletLeft = 120;
-constexpr int kPaperLabelLeft = 2640;
-constexpr int kRowTop = 960;
-constexpr int kRowStep = 960;
-constexpr int kPaperButtonLeft = 3000;
-constexpr int kAttemptCaptionLeft = 3555;
-constexpr int kPercentLeft = 5040;
-constexpr int kPercentTop = 1200;
-constexpr int kPercentWidth = 135;
-constexpr int kMarkGap = 20;
 // The practice windows are loaded once the home window has stood idle this long.
 constexpr int kWarmUpDelayMs = 1000;
-constexpr int kLineHeight = 210;
 
 const QColor kCream(244, 245, 235);
 
@@ -81,19 +65,6 @@ const ToolRole kHelpRoles[4] = {{"About", "About Quorvane", "about"},
                                 {"Trash", "Trash past results", "trash"},
                                 {"", "", "print"},
                                 {"Setup", "Printer Setup", "setup"}};
-
-QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QRect &px)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setGeometry(px);
-    return label;
-}
-
-int rowTop(int row)
-{
-    return kRowTop + kRowStep * (row - 1);
-}
 
 } // namespace
 
@@ -137,7 +108,7 @@ void Contents::Form_Load()
     m_trash = new TrashPage(ProgramFolder, this);
     connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::EraseResults);
     m_about = new AboutPage(ProgramFolder, this);
-    for (QWidget *page : {m_home, static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)})
+    for (QWidget *page : std::initializer_list<QWidget *>{m_home, m_trash, m_about})
         placeHidden(page);
     // The frame stays above the pages, which reach under its side pieces.
     for (const char *name : {"BLeft", "BRight", "BBot", "BBotLeft", "BBotRight"}) {
@@ -174,7 +145,7 @@ void Contents::Form_Load()
     TopicCount = 1;
     LoadLevel(LChose, lblCOD);
     // The keyboard starts on the chosen topic, not on the title bar's buttons.
-    m_topics[0]->setFocus(Qt::OtherFocusReason);
+    m_home->topic(1)->setFocus(Qt::OtherFocusReason);
     m_loaded = true;
 }
 
@@ -256,117 +227,10 @@ void Contents::buildToolbar()
 
 void Contents::buildHomePage()
 {
-    m_home = new QWidget(this);
-    m_home->setObjectName(QStringLiteral("Body_Home"));
-    m_home->setAutoFillBackground(true);
-    QPalette pal = m_home->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    m_home->setPalette(pal);
-
-    QFont bold = font();
-    bold.setBold(true);
-
-    const struct
-    {
-        const char *name;
-        const char *picture;
-        const char *caption;
-        int left;
-    } heads[2] = {{"ColHead1", "columnhead1.bmp", "Select a Topic", 60},
-                  {"ColHead2", "columnhead2.bmp", "Select a Paper", 2580}};
-    for (const auto &head : heads) {
-        auto *picture = new QLabel(m_home);
-        picture->setObjectName(QLatin1String(head.name));
-        const QPixmap pixmap = SkinPicture(ProgramFolder, QLatin1String(head.picture));
-        picture->setPixmap(pixmap);
-        picture->setGeometry(
-            QRect(QPoint(Px(head.left), Px(120)),
-                  pixmap.isNull() ? QSize(170, 22) : pixmap.deviceIndependentSize().toSize()));
-        auto *caption = textLabel(picture, QLatin1String(head.name) + QStringLiteral("lbl"),
-                                  QLatin1String(head.caption), picture->rect());
-        caption->setFont(bold);
-        caption->setIndent(8);
-    }
-
-    const QPixmap bullet = SkinPicture(ProgramFolder, QStringLiteral("bullet.bmp"));
-    for (int k = 1; k <= 10; ++k) {
-        const int top = kTopicTop + kTopicStep * (k - 1);
-        auto *topic = new TopicLabel(QStringLiteral("Topic") + QString::number(k), m_home);
-        topic->setGeometry(PxRect(QRect(kTopicLeft, top, kTopicWidth, kTopicHeight)));
-        connect(topic, &TopicLabel::clicked, this, [this, k] { Topic_Click(k); });
-        m_topics[size_t(k - 1)] = topic;
-        auto *mark = new QLabel(m_home);
-        mark->setObjectName(QStringLiteral("Bullet") + QString::number(k));
-        mark->setPixmap(bullet);
-        const QSize size = bullet.isNull() ? QSize(8, 8) : bullet.deviceIndependentSize().toSize();
-        mark->setGeometry(
-            QRect(QPoint(Px(kBulletLeft), Px(top) + (Px(kTopicHeight) - size.height()) / 2), size));
-        m_bullets[size_t(k - 1)] = mark;
-    }
-
-    m_subH1 = textLabel(m_home, QStringLiteral("SubH1"), QStringLiteral("Select a Paper"),
-                        PxRect(QRect(kPaperLabelLeft, kTopicTop - 30,
-                                     kHomePageWidth - kPaperLabelLeft - 120, 270)));
-    QFont heading = bold;
-    heading.setPointSizeF(9);
-    m_subH1->setFont(heading);
-    SubH1 = m_subH1->text();
-
-    // The column of "%" signs is as wide as the sign, if that is wider than designed.
-    const int signWidth =
-        qMax(Px(kPercentWidth), m_home->fontMetrics().horizontalAdvance(QLatin1Char('%')) + 2);
-    m_percent = new QWidget(m_home);
-    m_percent->setObjectName(QStringLiteral("Percent1a"));
-    m_percent->setGeometry(Px(kPercentLeft), Px(kPercentTop), signWidth,
-                           Px(rowTop(5) + 480 + kLineHeight - kPercentTop));
-
-    for (int i = 1; i <= 5; ++i) {
-        const QString n = QString::number(i);
-        const int top = rowTop(i);
-        auto *paper = textLabel(m_home, QStringLiteral("LblP") + n, QStringLiteral("Paper ") + n,
-                                PxRect(QRect(kPaperLabelLeft, top, 1500, kLineHeight)));
-        paper->setFont(bold);
-
-        const struct
-        {
-            const char *suffix;
-            const char *tip;
-            const char *caption;
-            int offsetTop;
-            int take;
-        } attempts[2] = {{"a", "Load paper ", "1st Attempt:", 240, 1},
-                         {"b", "Try paper %1 again", "2nd Attempt:", 480, 2}};
-        for (const auto &a : attempts) {
-            const QString suffix = QLatin1String(a.suffix);
-            auto *button =
-                new PictureButton(m_home, QStringLiteral("P") + n + suffix, ProgramFolder);
-            button->setPictures(QStringLiteral("loadbutton_off.bmp"),
-                                QStringLiteral("loadbutton_on.bmp"));
-            button->setGeometry(PxRect(QRect(kPaperButtonLeft, top + a.offsetTop, 525, 210)));
-            button->setToolTip(a.take == 1 ? QLatin1String(a.tip) + n
-                                           : QString(QLatin1String(a.tip)).arg(i));
-            const int take = a.take;
-            connect(button, &PictureButton::clicked, this,
-                    [this, i, take] { OpenPaper(i - 1, take); });
-            textLabel(m_home, QStringLiteral("Attempt") + n + suffix, QLatin1String(a.caption),
-                      PxRect(QRect(kAttemptCaptionLeft, top + a.offsetTop, 1200, kLineHeight)));
-            auto *mark = textLabel(
-                m_home, (take == 1 ? QStringLiteral("MSA") : QStringLiteral("MSB")) + n, QString(),
-                PxRect(QRect(kPercentLeft, top + a.offsetTop, 0, kLineHeight)));
-            auto *sign = textLabel(
-                m_percent, QStringLiteral("Percent") + n + suffix, QStringLiteral("%"),
-                QRect(0, Px(top + a.offsetTop - kPercentTop), signWidth, Px(kLineHeight)));
-            sign->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            if (take == 1) {
-                m_paperA[size_t(i - 1)] = button;
-                m_msa[size_t(i - 1)] = mark;
-            } else {
-                m_paperB[size_t(i - 1)] = button;
-                m_msb[size_t(i - 1)] = mark;
-            }
-        }
-    }
+    m_home = new PaperChooser(ProgramFolder, this);
+    connect(m_home, &PaperChooser::topicClicked, this, &Contents::Topic_Click);
+    connect(m_home, &PaperChooser::paperClicked, this, &Contents::OpenPaper);
+    SubH1 = m_home->heading();
 }
 
 void Contents::layoutTabRow()
@@ -388,12 +252,7 @@ void Contents::setTabOrderChain()
         chain.append(tab);
     for (PictureButton *tool : m_tools)
         chain.append(tool);
-    for (TopicLabel *topic : m_topics)
-        chain.append(topic);
-    for (int i = 0; i < 5; ++i) {
-        chain.append(m_paperA[size_t(i)]);
-        chain.append(m_paperB[size_t(i)]);
-    }
+    chain.append(m_home->tabChain());
     for (int i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }
@@ -402,13 +261,7 @@ void Contents::LoadLevel(int level, const QString &code)
 {
     m_level = ReadLevelData(ProgramFolder, m_config, level, code, m_level);
     TtPapersCon = m_level.PaperTotal;
-    for (int k = 1; k <= 10; ++k) {
-        TopicLabel *topic = m_topics[size_t(k - 1)];
-        topic->setTopicName(k <= m_level.TopicTotal ? m_level.TopicNames[k] : QString());
-        const bool shown = k <= m_level.TopicTotal;
-        topic->setVisible(shown);
-        m_bullets[size_t(k - 1)]->setVisible(shown);
-    }
+    m_home->showTopics(m_level);
     if (!RefreshLog)
         Topic_Click(1);
 }
@@ -422,47 +275,23 @@ void Contents::Topic_Click(int k)
 
 void Contents::TopicChoosing(int topicNum)
 {
-    for (int i = 0; i < 5; ++i) {
-        m_msa[size_t(i)]->setText(m_level.FirstScores[topicNum + i]);
-        m_msb[size_t(i)]->setText(m_level.SecondScores[topicNum + i]);
-    }
+    for (int i = 0; i < 5; ++i)
+        m_home->setMarks(i, m_level.FirstScores[topicNum + i], m_level.SecondScores[topicNum + i]);
     if (const int topic = TopicOfCount(topicNum)) {
-        m_subH1->setText(m_level.TopicNames[topic]);
-        SubH1 = m_subH1->text();
+        m_home->setHeading(m_level.TopicNames[topic]);
+        SubH1 = m_home->heading();
     }
     ArrangePaperRows();
 }
 
 void Contents::Topicbuttoncolour(int topicSelected)
 {
-    const QColor highlightText = palette().color(QPalette::HighlightedText);
-    for (int k = 1; k <= 10; ++k) {
-        TopicLabel *topic = m_topics[size_t(k - 1)];
-        QPalette pal = topic->palette();
-        const bool chosen = k == topicSelected;
-        pal.setColor(QPalette::Window, chosen ? QColor(128, 128, 128) : highlightText);
-        pal.setColor(QPalette::WindowText, chosen ? highlightText : QColor(0, 0, 0));
-        topic->setPalette(pal);
-    }
+    m_home->highlightTopic(topicSelected);
 }
 
 void Contents::ArrangePaperRows()
 {
-    const int percentLeft = Tw(m_percent->x());
-    const auto place = [percentLeft](QLabel *mark) {
-        mark->adjustSize();
-        mark->resize(mark->width(), Px(kLineHeight));
-        const int left =
-            mark->text().isEmpty() ? percentLeft : percentLeft - Tw(mark->width()) - kMarkGap;
-        mark->move(Px(left), mark->y());
-    };
-    for (int i = 0; i < 5; ++i) {
-        QLabel *mark = m_msa[size_t(i)];
-        place(mark);
-        m_paperB[size_t(i)]->setVisible(TryAgainShown(mark->text()));
-    }
-    for (QLabel *mark : m_msb)
-        place(mark);
+    m_home->arrangePaperRows();
 }
 
 void Contents::OpenPaper(int offset, int take)
@@ -597,8 +426,7 @@ void Contents::placePage(QWidget *page)
     page->move(m_strip->x(), m_strip->y() + m_strip->height());
     page->show();
     page->raise();
-    for (QWidget *other : {m_home, static_cast<QWidget *>(m_report),
-                           static_cast<QWidget *>(m_trash), static_cast<QWidget *>(m_about)}) {
+    for (QWidget *other : std::initializer_list<QWidget *>{m_home, m_report, m_trash, m_about}) {
         if (other && other != page)
             other->hide();
     }

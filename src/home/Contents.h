@@ -10,11 +10,11 @@
 #include <memory>
 
 class AboutPage;
+class PaperChooser;
 class PictureButton;
 class PracticeWindow;
 class QLabel;
 class ReportPage;
-class TopicLabel;
 class TrashPage;
 
 // The home window: its load is the program's start-up; it shows the home,
@@ -97,18 +97,9 @@ private:
     QLabel *m_strip = nullptr;
     std::array<PictureButton *, 4> m_tabs{};
     std::array<PictureButton *, 4> m_tools{};
-    QWidget *m_home = nullptr;
+    PaperChooser *m_home = nullptr;
     ReportPage *m_report = nullptr;
     TrashPage *m_trash = nullptr;
     AboutPage *m_about = nullptr;
     QWidget *m_front = nullptr;
-
-    std::array<TopicLabel *, 10> m_topics{};
-    std::array<QLabel *, 10> m_bullets{};
-    QLabel *m_subH1 = nullptr;
-    QWidget *m_percent = nullptr;
-    std::array<PictureButton *, 5> m_paperA{};
-    std::array<PictureButton *, 5> m_paperB{};
-    std::array<QLabel *, 5> m_msa{};
-    std::array<QLabel *, 5> m_msb{};
 };
