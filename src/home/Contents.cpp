@@ -104,12 +104,8 @@ void Contents::Form_Load()
     buildTabRow();
     buildToolbar();
     buildHomePage();
-    // The report page, with its many fonts, is built when it is first shown.
-    m_trash = new TrashPage(ProgramFolder, this);
-    connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::EraseResults);
-    m_about = new AboutPage(ProgramFolder, this);
-    for (QWidget *page : std::initializer_list<QWidget *>{m_home, m_trash, m_about})
-        placeHidden(page);
+    // The report, erase and about pages are built when they are first shown.
+    placeHidden(m_home);
     // The frame stays above the pages, which reach under its side pieces.
     for (const char *name : {"BLeft", "BRight", "BBot", "BBotLeft", "BBotRight"}) {
         if (auto *piece = findChild<QWidget *>(QLatin1String(name), Qt::FindDirectChildrenOnly))
@@ -130,7 +126,6 @@ void Contents::Form_Load()
     m_tabs[3]->setToolTip(QStringLiteral("Help"));
     setTitleText(m_config.title);
     ProgramTitle = m_config.title;
-    m_about->setProgramName(m_config.title);
     lblCOD = m_config.code;
 
     layoutTabRow();
@@ -369,10 +364,10 @@ void Contents::ShowPage()
     } else if (t == 4) {
         switch (b) {
         case 1:
-            placePage(m_about);
+            placePage(aboutPage());
             break;
         case 2:
-            placePage(m_trash);
+            placePage(trashPage());
             m_trash->Reset();
             break;
         case 4:
@@ -419,6 +414,26 @@ ReportPage *Contents::reportPage()
         placeHidden(m_report);
     }
     return m_report;
+}
+
+TrashPage *Contents::trashPage()
+{
+    if (!m_trash) {
+        m_trash = new TrashPage(ProgramFolder, this);
+        connect(m_trash, &TrashPage::eraseConfirmed, this, &Contents::EraseResults);
+        placeHidden(m_trash);
+    }
+    return m_trash;
+}
+
+AboutPage *Contents::aboutPage()
+{
+    if (!m_about) {
+        m_about = new AboutPage(ProgramFolder, this);
+        m_about->setProgramName(m_config.title);
+        placeHidden(m_about);
+    }
+    return m_about;
 }
 
 void Contents::placePage(QWidget *page)
@@ -516,7 +531,7 @@ void Contents::EraseResults()
     WriteError error;
     if (EraseAllResults(ProgramFolder, m_config, QDateTime::currentDateTime(), &error))
         return;
-    m_trash->EraseFailed();
+    trashPage()->EraseFailed();
     AskPopUp(ProgramFolder, QStringLiteral("Erase results"),
              QStringLiteral("Your past results could not be erased because %1. Nothing was "
                             "changed; %2.")

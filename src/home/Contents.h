@@ -62,7 +62,7 @@ public:
     const ProductConfig &config() const { return m_config; }
     const LevelData &levelData() const { return m_level; }
     PracticeWindow *practiceWindow() const;
-    AboutPage *aboutPage() const { return m_about; }
+    AboutPage *aboutPage();
     // The page in front: Body_Home, Body_Report, Body_Trash or Body_About.
     QWidget *frontPage() const { return m_front; }
 
@@ -84,6 +84,7 @@ private:
     void placePage(QWidget *page);
     void placeHidden(QWidget *page);
     ReportPage *reportPage();
+    TrashPage *trashPage();
     void unloadPractice();
     void setTabOrderChain();
 
