@@ -106,30 +106,32 @@ bool CornerResize::windowIsNormal() const
              (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
 }
 
+CornerResize::EdgeZones CornerResize::zonesAt(const QPoint &pos) const
+{
+    const int x = Tw(pos.x());
+    const int y = Tw(pos.y());
+    const int w = Tw(m_window->width());
+    const int h = Tw(m_window->height());
+    return {x<kGrab, y<kGrab, x> w - kGrab, y> h - kGrab};
+}
+
 // A left press in an edge zone puts the cursor on that edge; in the
 // bottom-right corner it starts a resize that lasts until the button is released.
 void CornerResize::Form_MouseDown(const QPoint &pos, Qt::MouseButton button)
 {
     if (button != Qt::LeftButton)
         return;
-    const int x = Tw(pos.x());
-    const int y = Tw(pos.y());
-    const int w = Tw(m_window->width());
-    const int h = Tw(m_window->height());
-    const bool leftZone = x < kGrab;
-    const bool topZone = y < kGrab;
-    const bool rightZone = x > w - kGrab;
-    const bool bottomZone = y > h - kGrab;
+    const EdgeZones zone = zonesAt(pos);
     const QRect g = m_window->geometry();
-    if (leftZone)
+    if (zone.left)
         QCursor::setPos(g.left(), g.top() + pos.y());
-    if (topZone)
+    if (zone.top)
         QCursor::setPos(g.left() + pos.x(), g.top());
-    if (rightZone)
+    if (zone.right)
         QCursor::setPos(g.left() + g.width(), g.top() + pos.y());
-    if (bottomZone)
+    if (zone.bottom)
         QCursor::setPos(g.left() + pos.x(), g.top() + g.height());
-    m_dragging = rightZone && bottomZone && windowIsNormal();
+    m_dragging = zone.right && zone.bottom && windowIsNormal();
 }
 
 // The whole grip is a corner handle, not only the part of it inside the edge
@@ -165,14 +167,7 @@ void CornerResize::Form_MouseMove(const QPoint &pos, QWidget *target)
 {
     if (target == m_sizer)
         return;
-    const int x = Tw(pos.x());
-    const int y = Tw(pos.y());
-    const int w = Tw(m_window->width());
-    const int h = Tw(m_window->height());
-    const bool l = x < kGrab;
-    const bool t = y < kGrab;
-    const bool r = x > w - kGrab;
-    const bool b = y > h - kGrab;
+    const auto [l, t, r, b] = zonesAt(pos);
     Qt::CursorShape shape = Qt::ArrowCursor;
     if (l || r)
         shape = Qt::SizeHorCursor;

@@ -27,6 +27,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Which edge zones of the window a point (in the window) lies in.
+    struct EdgeZones
+    {
+        bool left, top, right, bottom;
+    };
+    EdgeZones zonesAt(const QPoint &windowPos) const;
+
     bool windowEvent(QEvent *event);
     bool edgePieceEvent(QWidget *piece, QEvent *event);
     bool windowIsNormal() const;
