@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -154,7 +155,8 @@ void CornerResize::cornerDragTo(const QPoint &globalPos)
     if (cx <= 2 * kGrab || cy <= 2 * kGrab)
         return;
     QSize size = g.size();
-    if (cx > kMinPracticeWidth)
+    // The window may need more width than the design minimum.
+    if (cx > std::max(kMinPracticeWidth, Tw(m_window->minimumWidth())))
         size.setWidth(Px(cx));
     if (cy > kMinPracticeHeight)
         size.setHeight(Px(cy));

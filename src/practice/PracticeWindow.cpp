@@ -5,8 +5,10 @@
 #include "practice/AnswerSheet.h"
 #include "practice/CornerResize.h"
 #include "practice/MarkingBars.h"
+#include "practice/PracticeLabels.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "practice/StatusBand.h"
 #include "ui/PaintHold.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
@@ -27,11 +29,6 @@
 
 namespace {
 
-const QColor kCream(244, 245, 235);
-const QColor kLavender(192, 192, 255);
-const QColor kNavy(0, 0, 128);
-
-constexpr int kStatusBandHeight = 420;
 constexpr int kTitleBandHeight = 375;
 constexpr int kHideStripWidth = 150;
 // The longest a page change holds the window's painting for its page.
@@ -54,29 +51,6 @@ constexpr ToolSpec kTools[6] = {
 QSize twSize(const QSize &pixels)
 {
     return QSize(Tw(pixels.width()), Tw(pixels.height()));
-}
-
-void fillColour(QWidget *w, const QColor &colour)
-{
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-}
-
-QLabel *textLabel(const QString &name, const QString &text, QWidget *parent, double points,
-                  bool bold, const QColor &colour = kNavy)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    label->setFont(font);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, colour);
-    label->setPalette(p);
-    return label;
 }
 
 } // namespace
@@ -119,9 +93,9 @@ void PracticeWindow::Form_Load()
     ShowQuestionPage();
     m_sheet->SetupAnswerBoxes(m_session, m_session.IsMarked());
     m_sheet->ShowAnswerFrames(m_session.BoxesOnPage(m_session.QSCount()));
-    if (m_lTime) {
-        m_lTime->setText(m_session.LTime());
-        m_eTime->setText(m_session.ETime());
+    if (m_statusBand->LTime()) {
+        m_statusBand->LTime()->setText(m_session.LTime());
+        m_statusBand->ETime()->setText(m_session.ETime());
     }
     m_pScoring->setText(m_session.PScoring());
     FillRemainingList();
@@ -131,9 +105,9 @@ void PracticeWindow::Form_Load()
 
     m_sheetShown = true;
     m_startTime = QDateTime::currentDateTime();
-    m_lblTotalQ->setText(QString::number(m_session.BoxCount()));
-    if (m_lblDate)
-        m_lblDate->setText(ShortDateText(m_startTime.date()));
+    m_statusBand->lblTotalQ()->setText(QString::number(m_session.BoxCount()));
+    if (m_statusBand->lblDate())
+        m_statusBand->lblDate()->setText(ShortDateText(m_startTime.date()));
     Timer1_Timer();
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -147,7 +121,7 @@ void PracticeWindow::LoadSkin()
 
     m_toolStrip = new QWidget(this);
     m_toolStrip->setObjectName(QStringLiteral("ScnTabBG"));
-    fillColour(m_toolStrip, kCream);
+    FillColour(m_toolStrip, kCream);
     buildToolbar();
     buildScorePanel();
 
@@ -159,15 +133,15 @@ void PracticeWindow::LoadSkin()
 
     m_titleBand = new QWidget(this);
     m_titleBand->setObjectName(QStringLiteral("QnTitleBG"));
-    fillColour(m_titleBand, kLavender);
-    m_qnTitle = textLabel(QStringLiteral("QnTitle"), QString(), m_titleBand, 10, true);
+    FillColour(m_titleBand, kLavender);
+    m_qnTitle = TextLabel(QStringLiteral("QnTitle"), QString(), m_titleBand, 10, true);
     m_qnTitle->move(Px(120), 0);
 
     buildStatusBand();
 
     m_hideStrip = new QWidget(this);
     m_hideStrip->setObjectName(QStringLiteral("PicHideAns"));
-    fillColour(m_hideStrip, kCream);
+    FillColour(m_hideStrip, kCream);
     m_handle = new QLabel(m_hideStrip);
     m_handle->setObjectName(QStringLiteral("ImgHandle"));
     m_handle->setPixmap(SkinPicture(folder, QStringLiteral("Handle.bmp")));
@@ -214,7 +188,9 @@ void PracticeWindow::LoadSkin()
     m_pieces.hideStripWidth = kHideStripWidth;
     m_pieces.instruction = twSize(m_sheet->PicInstruction()->sizeHint());
     m_pieces.titleBandHeight = kTitleBandHeight;
-    m_pieces.statusBandHeight = kStatusBandHeight;
+    m_pieces.statusBandHeight = StatusBand::kHeight;
+    // Narrower, the score panel would cover the Close button.
+    setMinimumWidth(Px(PracticeMinimumWidth(m_pieces)));
 }
 
 void PracticeWindow::buildToolbar()
@@ -253,97 +229,26 @@ void PracticeWindow::buildScorePanel()
         m_paperSum->resize(Px(1800), Px(720));
 
     auto *caption =
-        textLabel(QStringLiteral("lblScore"), QStringLiteral("Score"), m_paperSum, 8, false);
+        TextLabel(QStringLiteral("lblScore"), QStringLiteral("Score"), m_paperSum, 8, false);
     caption->setGeometry(Px(120), Px(60), Px(1560), Px(225));
     caption->setAlignment(Qt::AlignCenter);
-    m_pScoring = textLabel(QStringLiteral("PScoring"), QString(), m_paperSum, 14, true);
+    m_pScoring = TextLabel(QStringLiteral("PScoring"), QString(), m_paperSum, 14, true);
     m_pScoring->setToolTip(QStringLiteral("Your score"));
     m_pScoring->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pScoring->setGeometry(Px(60), Px(270), Px(1200), Px(390));
-    m_pScoringL = textLabel(QStringLiteral("PScoringL"), QStringLiteral("%"), m_paperSum, 14, true);
+    m_pScoringL = TextLabel(QStringLiteral("PScoringL"), QStringLiteral("%"), m_paperSum, 14, true);
     m_pScoringL->setGeometry(Px(1290), Px(270), Px(420), Px(390));
     m_scoring = new QLabel(QStringLiteral("100"), m_paperSum);
     m_scoring->setObjectName(QStringLiteral("Scoring"));
     m_scoring->hide();
 }
 
-QLabel *PracticeWindow::statusPanel(const QString &name, const QString &picture, int leftTwips,
-                                    int widthTwips)
-{
-    auto *panel = new QLabel(m_statusBand);
-    panel->setObjectName(name);
-    panel->setPixmap(SkinPicture(m_home.ProgramFolder, picture));
-    panel->setScaledContents(true);
-    panel->setGeometry(PxRect(QRect(leftTwips, 30, widthTwips, 360)));
-    return panel;
-}
-
 void PracticeWindow::buildStatusBand()
 {
-    m_statusBand = new QWidget(this);
-    m_statusBand->setObjectName(QStringLiteral("RemQnsBG"));
-    fillColour(m_statusBand, kCream);
-
-    const bool first = m_attempt == Attempt::First;
-    QLabel *bot1 = statusPanel(
-        QStringLiteral("Bot1"),
-        first ? QStringLiteral("bottombg3.bmp") : QStringLiteral("bottombg1.bmp"), 60, 1800);
-    const QRect inside(0, 0, bot1->width(), bot1->height());
-    if (first) {
-        m_lblClock =
-            textLabel(QStringLiteral("lblClock"), QStringLiteral("00:00:00"), bot1, 9, true);
-        m_lblClock->setToolTip(QStringLiteral("Clock"));
-        m_lTime = textLabel(QStringLiteral("LTime"), QString(), bot1, 9, true);
-        m_lTime->setToolTip(QStringLiteral("Time taken"));
-        m_lTime->hide();
-        QLabel *bot2 =
-            statusPanel(QStringLiteral("Bot2"), QStringLiteral("bottombg3.bmp"), 1920, 1800);
-        m_lblDate = textLabel(QStringLiteral("lblDate"), QString(), bot2, 9, true);
-        m_lblDate->setToolTip(QStringLiteral("Date"));
-        m_eTime = textLabel(QStringLiteral("ETime"), QString(), bot2, 9, true);
-        m_eTime->setToolTip(QStringLiteral("Date completed"));
-        m_eTime->hide();
-        for (QLabel *l : {m_lblClock, m_lTime, m_lblDate, m_eTime}) {
-            l->setGeometry(inside);
-            l->setAlignment(Qt::AlignCenter);
-        }
-    } else {
-        QLabel *second =
-            textLabel(QStringLiteral("Label1"), QStringLiteral("Second Attempt"), bot1, 9, true);
-        second->setGeometry(inside);
-        second->setAlignment(Qt::AlignCenter);
-    }
-
-    const int left3 = first ? 3780 : 1920;
-    QLabel *bot3 =
-        statusPanel(QStringLiteral("Bot3"), QStringLiteral("bottombg3.bmp"), left3, 1800);
-    m_lblAnsweredQ = textLabel(QStringLiteral("lblAnsweredQ"), QStringLiteral("0"), bot3, 9, true);
-    m_lblAnsweredQ->setToolTip(QStringLiteral("Number of questions answered"));
-    m_lblAnsweredQ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblAnsweredQ->setGeometry(0, 0, Px(780), bot3->height());
-    QLabel *slash = textLabel(first ? QStringLiteral("Label1") : QStringLiteral("Label3"),
-                              QStringLiteral("/"), bot3, 9, true);
-    slash->setAlignment(Qt::AlignCenter);
-    slash->setGeometry(Px(780), 0, Px(240), bot3->height());
-    m_lblTotalQ = textLabel(QStringLiteral("lblTotalQ"), QString(), bot3, 9, true);
-    m_lblTotalQ->setToolTip(QStringLiteral("Total number of questions"));
-    m_lblTotalQ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_lblTotalQ->setGeometry(Px(1020), 0, Px(780), bot3->height());
-
-    m_txtRem =
-        statusPanel(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"), left3 + 1860, 4200);
-    m_remLabel =
-        textLabel(QStringLiteral("TxtRemlbl"), QStringLiteral("Qns left:"), m_txtRem, 8.25, false);
-    m_remLabel->setGeometry(Px(90), 0, Px(900), m_txtRem->height());
-    m_remQns = new QComboBox(m_txtRem);
-    m_remQns->setObjectName(QStringLiteral("RemQns"));
-    m_remQns->setGeometry(Px(990), Px(15), Px(3120), Px(330));
-    QFont small(QStringLiteral("Arial"));
-    small.setPointSizeF(8.25);
-    m_remQns->setFont(small);
-    connect(m_remQns, &QComboBox::activated, this,
-            [this](int index) { RemQns_Click(m_remQns->itemText(index).toInt()); });
-
+    m_statusBand = new StatusBand(m_attempt, m_home.ProgramFolder, this);
+    QComboBox *list = m_statusBand->RemQns();
+    connect(list, &QComboBox::activated, this,
+            [this, list](int index) { RemQns_Click(list->itemText(index).toInt()); });
     m_fmeMark = new MarkingBars(m_home.ProgramFolder, m_statusBand);
 }
 
@@ -395,14 +300,16 @@ void PracticeWindow::FillRemainingList()
 {
     const bool marked = m_session.IsMarked();
     const QList<int> pages = marked ? m_session.WrongPages() : m_session.RemainingPages();
-    m_remLabel->setText(marked ? QStringLiteral("Qns wrong:") : QStringLiteral("Qns left:"));
-    m_remQns->setPlaceholderText(!marked           ? QStringLiteral("Select a remaining question")
-                                 : pages.isEmpty() ? QStringLiteral("No questions wrong")
-                                                   : QStringLiteral("Select a question to check"));
-    m_remQns->clear();
+    m_statusBand->TxtRemlbl()->setText(marked ? QStringLiteral("Qns wrong:")
+                                              : QStringLiteral("Qns left:"));
+    m_statusBand->RemQns()->setPlaceholderText(
+        !marked           ? QStringLiteral("Select a remaining question")
+        : pages.isEmpty() ? QStringLiteral("No questions wrong")
+                          : QStringLiteral("Select a question to check"));
+    m_statusBand->RemQns()->clear();
     for (const int page : pages)
-        m_remQns->addItem(QString::number(page));
-    m_remQns->setCurrentIndex(-1);
+        m_statusBand->RemQns()->addItem(QString::number(page));
+    m_statusBand->RemQns()->setCurrentIndex(-1);
 }
 
 void PracticeWindow::ChangePage(int page)
@@ -503,9 +410,9 @@ void PracticeWindow::MarkPaper()
         }
         m_scoring->setText(QString::number(m_session.Scoring()));
         m_pScoring->setText(m_session.PScoring());
-        if (m_lTime) {
-            m_lTime->setText(m_session.LTime());
-            m_eTime->setText(m_session.ETime());
+        if (m_statusBand->LTime()) {
+            m_statusBand->LTime()->setText(m_session.LTime());
+            m_statusBand->ETime()->setText(m_session.ETime());
         }
     }
     ShowMarkedView();
@@ -528,11 +435,11 @@ void PracticeWindow::ShowMarkedView()
     m_sheet->SetupAnswerBoxes(m_session, true);
     m_sheet->ShowAnswerFrames(m_session.BoxesOnPage(m_session.QSCount()));
     m_link->Refresh();
-    if (m_lblClock) {
-        m_lblClock->hide();
-        m_lTime->show();
-        m_lblDate->hide();
-        m_eTime->show();
+    if (m_statusBand->lblClock()) {
+        m_statusBand->lblClock()->hide();
+        m_statusBand->LTime()->show();
+        m_statusBand->lblDate()->hide();
+        m_statusBand->ETime()->show();
     }
 }
 
@@ -615,9 +522,10 @@ void PracticeWindow::Timer1_Timer()
                              m_session.QSCount() != m_session.PageCount()};
     for (int i = 0; i < 6; ++i)
         m_tools[size_t(i)]->setEnabled(enabled[i]);
-    if (m_lblClock)
-        m_lblClock->setText(ElapsedText(m_startTime.secsTo(QDateTime::currentDateTime())));
-    m_lblAnsweredQ->setText(QString::number(m_session.AnsweredCount()));
+    if (m_statusBand->lblClock())
+        m_statusBand->lblClock()->setText(
+            ElapsedText(m_startTime.secsTo(QDateTime::currentDateTime())));
+    m_statusBand->lblAnsweredQ()->setText(QString::number(m_session.AnsweredCount()));
 }
 
 void PracticeWindow::ImgHandle_Click()

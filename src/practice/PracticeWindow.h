@@ -13,12 +13,12 @@ class AnswerSheet;
 class MarkingBars;
 class PaintHold;
 class PictureButton;
-class QComboBox;
 class QLabel;
 class QTimer;
 class QuestionPageLink;
 class QuestionView;
 class SharedState;
+class StatusBand;
 
 // The practice window: Test1 for a first attempt, Test2 for a second. It shows
 // one question page of the paper beside the answer sheet, moves between the
@@ -89,7 +89,6 @@ private:
     bool askPopUp(const QString &title, const QString &message, int buttons,
                   PopUpFocus focus = PopUpFocus::First);
     void reportSaveFailure(const WriteError &error);
-    QLabel *statusPanel(const QString &name, const QString &picture, int leftTwips, int widthTwips);
 
     Attempt m_attempt;
     SharedState &m_home;
@@ -117,16 +116,7 @@ private:
     QLabel *m_qnTitle = nullptr;
     QuestionView *m_view = nullptr;
     QuestionPageLink *m_link = nullptr;
-    QWidget *m_statusBand = nullptr;
-    QLabel *m_lblClock = nullptr;
-    QLabel *m_lTime = nullptr;
-    QLabel *m_lblDate = nullptr;
-    QLabel *m_eTime = nullptr;
-    QLabel *m_lblAnsweredQ = nullptr;
-    QLabel *m_lblTotalQ = nullptr;
-    QWidget *m_txtRem = nullptr;
-    QLabel *m_remLabel = nullptr;
-    QComboBox *m_remQns = nullptr;
+    StatusBand *m_statusBand = nullptr;
     MarkingBars *m_fmeMark = nullptr;
     QWidget *m_hideStrip = nullptr;
     QLabel *m_handle = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/PracticeLayout.h"
 
+#include <algorithm>
+
 namespace {
 
 // Offsets given in hundredths of a millimetre, in twips.
@@ -81,4 +83,20 @@ PracticeRects LayoutPractice(const QSize &inner, bool sheetShown, const Practice
         QRect(leftW, r.browser.top() + r.browser.height(), browserWidth, p.statusBandHeight);
     r.instruction = QRect(QPoint(0, A - p.instruction.height()), p.instruction);
     return r;
+}
+
+int PracticeMinimumWidth(const PracticePieces &pieces)
+{
+    // The tool buttons keep their places and the score panel follows the right
+    // edge, so the overlap at the design minimum is what must be added to it.
+    const PracticeRects r =
+        LayoutPractice(QSize(kMinPracticeWidth, kMinPracticeHeight), true, pieces);
+    const int overlap = r.toolButtons[3].right() + 1 + 120 - r.paperSum.left();
+    return kMinPracticeWidth + std::max(0, overlap);
+}
+
+int StatusPanelWidth(int left, int width, int narrowest, int bandWidth)
+{
+    const int room = std::min(width, bandWidth - left);
+    return room >= narrowest ? room : 0;
 }

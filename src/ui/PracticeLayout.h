@@ -48,3 +48,12 @@ inline constexpr int kMinPracticeWidth = 7300;
 inline constexpr int kMinPracticeHeight = 5000;
 
 PracticeRects LayoutPractice(const QSize &inner, bool sheetShown, const PracticePieces &pieces);
+
+// The narrowest width a corner drag may make: the design minimum, or wider
+// where the score panel would otherwise cover the Close button.
+int PracticeMinimumWidth(const PracticePieces &pieces);
+
+// The width a status-band panel at `left` gets in a band `bandWidth` wide: its
+// design width where it fits, less, down to `narrowest`, where it does not, and
+// 0 (hidden) below that, so that no panel shows cut off at the band's end.
+int StatusPanelWidth(int left, int width, int narrowest, int bandWidth);

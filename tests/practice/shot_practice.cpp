@@ -5,6 +5,8 @@
 #include "practice/AnswerFrame.h"
 #include "practice/AnswerSheet.h"
 #include "practice/PracticeWindow.h"
+#include "ui/PracticeLayout.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -64,6 +66,12 @@ int main(int argc, char **argv)
     PracticeWindow *w = openPaper(home, 101, Attempt::First);
     ClickInPage(w, QStringLiteral("document.querySelectorAll('ol.opts > li')[1]"));
     grab(w, out + QStringLiteral("/practice-one-box.png"));
+    // Narrow, the list of remaining questions gives up width; at the narrowest
+    // the corner allows, the panels that no longer fit whole are hidden.
+    w->resize(830, Px(kMinPracticeHeight));
+    grab(w, out + QStringLiteral("/practice-narrow.png"));
+    w->resize(Px(kMinPracticeWidth), Px(kMinPracticeHeight));
+    grab(w, out + QStringLiteral("/practice-narrowest.png"));
     w->Unload();
 
     w = openPaper(home, 103, Attempt::First);

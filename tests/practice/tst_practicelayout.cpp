@@ -126,6 +126,59 @@ private slots:
         QCOMPARE(hidden.browser.height(), shown.browser.height());
         QCOMPARE(hidden.toolButtons, shown.toolButtons);
     }
+
+    // The narrowest window keeps the score panel clear of the Close button,
+    // and is never narrower than the design minimum.
+    void minimumWidthKeepsCloseUncovered_data()
+    {
+        QTest::addColumn<int>("buttonWidth");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("skin's buttons") << 960 << 120 + 4 * 1080 + 4095;
+        QTest::newRow("narrow buttons") << 600 << kMinPracticeWidth;
+    }
+
+    void minimumWidthKeepsCloseUncovered()
+    {
+        QFETCH(int, buttonWidth);
+        QFETCH(int, expected);
+        PracticePieces p = pieces();
+        p.toolButtons.fill(QSize(buttonWidth, 720));
+        const int W = PracticeMinimumWidth(p);
+        QCOMPARE(W, expected);
+        const PracticeRects r = LayoutPractice(QSize(W, 5001), true, p);
+        QVERIFY(r.paperSum.left() >= r.toolButtons[3].right() + 1 + 120);
+        if (W > kMinPracticeWidth) {
+            const PracticeRects narrower = LayoutPractice(QSize(W - 1, 5001), true, p);
+            QVERIFY(narrower.paperSum.left() < narrower.toolButtons[3].right() + 1 + 120);
+        }
+    }
+
+    void statusPanelWidth_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("narrowest");
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("room to spare") << 5640 << 4200 << 2280 << 12000 << 4200;
+        QTest::newRow("just fits") << 5640 << 4200 << 2280 << 9840 << 4200;
+        QTest::newRow("list gives up width") << 5640 << 4200 << 2280 << 8000 << 2360;
+        QTest::newRow("at its narrowest") << 5640 << 4200 << 2280 << 7920 << 2280;
+        QTest::newRow("too narrow: hidden") << 5640 << 4200 << 2280 << 7919 << 0;
+        QTest::newRow("fixed panel cut: hidden") << 1920 << 1800 << 1800 << 3719 << 0;
+        QTest::newRow("fixed panel whole") << 1920 << 1800 << 1800 << 3720 << 1800;
+        QTest::newRow("band ends before it") << 3780 << 1800 << 1800 << 2000 << 0;
+    }
+
+    void statusPanelWidth()
+    {
+        QFETCH(int, left);
+        QFETCH(int, width);
+        QFETCH(int, narrowest);
+        QFETCH(int, band);
+        QFETCH(int, expected);
+        QCOMPARE(StatusPanelWidth(left, width, narrowest, band), expected);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPracticeLayout)

@@ -108,13 +108,16 @@ private slots:
 
         dragTo(grip, QPoint(700, 500));
         QCOMPARE(m_window->size(), QSize(700, 500));
-        // Towards the top-left corner the size stops at the last one above the minimum.
-        dragTo(grip, QPoint(Px(kMinPracticeWidth) + 3, Px(kMinPracticeHeight) + 3));
+        // Towards the top-left corner the size stops at the last one above the
+        // minimum, which leaves the Close button clear of the score panel.
+        const int minWidth = std::max(Px(kMinPracticeWidth), m_window->minimumWidth());
+        dragTo(grip, QPoint(minWidth + 3, Px(kMinPracticeHeight) + 3));
         const QSize smallest = m_window->size();
-        QVERIFY(Tw(smallest.width()) > kMinPracticeWidth);
+        QVERIFY(smallest.width() > minWidth);
         QVERIFY(Tw(smallest.height()) > kMinPracticeHeight);
-        for (const QPoint &p : {QPoint(Px(kMinPracticeWidth) - 1, Px(kMinPracticeHeight) - 1),
-                                QPoint(300, 200), QPoint(100, 80)}) {
+        QVERIFY(piece("ToolBar04")->geometry().right() < piece("PaperSum")->geometry().left());
+        for (const QPoint &p : {QPoint(minWidth - 1, Px(kMinPracticeHeight) - 1), QPoint(300, 200),
+                                QPoint(100, 80)}) {
             dragTo(grip, p);
             QCOMPARE(m_window->size(), smallest);
         }
@@ -282,6 +285,46 @@ private slots:
         QTRY_COMPARE(m_window->size(), QSize(800, 600));
         check();
         QCOMPARE(m_window->SheetShown(), !hideSheet);
+    }
+
+    // However narrow the status band, its panels show whole or not at all, and
+    // the list of remaining questions gives up width before it goes.
+    void statusPanelsShowWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hideSheet");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList all{"Bot1", "Bot2", "Bot3", "TxtRem"};
+        QTest::newRow("wide") << 1100 << false << all;
+        QTest::newRow("medium") << 800 << false << all;
+        QTest::newRow("narrow") << 700 << false << QStringList{"Bot1", "Bot2", "Bot3"};
+        QTest::newRow("narrowest") << 0 << false << QStringList{"Bot1", "Bot2"};
+        QTest::newRow("narrowest, sheet hidden") << 0 << true << all;
+    }
+
+    void statusPanelsShowWholeOrNotAtAll()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, hideSheet);
+        QFETCH(QStringList, shown);
+        if (hideSheet)
+            m_window->ImgHandle_Click();
+        m_window->resize(std::max(width, m_window->minimumWidth()), 600);
+        QWidget *band = piece("RemQnsBG");
+        QStringList visible;
+        for (const char *name : {"Bot1", "Bot2", "Bot3", "TxtRem"}) {
+            QWidget *panel = piece(name);
+            if (!panel->isVisible())
+                continue;
+            visible << QLatin1String(name);
+            QVERIFY2(band->rect().contains(panel->geometry()), name);
+        }
+        QCOMPARE(visible, shown);
+        QWidget *list = piece("RemQns");
+        if (list->isVisible()) {
+            QVERIFY(list->parentWidget()->rect().contains(list->geometry()));
+            QVERIFY(list->width() >= Px(750));
+        }
     }
 };
 

@@ -591,6 +591,8 @@ private slots:
         for (int b = 1; b <= 10; ++b)
             page2.append(QStringLiteral("no"));
         typeAnswers(w, page2);
+        // Wide enough for the whole status band: the offscreen screen is small.
+        w->resize(1000, 700);
         AnswerPopUps popUps({true});
         w->MarkPaper();
         QCOMPARE(popUps.seen.value(0).message,
@@ -696,6 +698,7 @@ private slots:
     {
         // Paper 104: pages of 1, 5 and 10 boxes; only page 2 gets a cross.
         PracticeWindow *w = open(104);
+        w->resize(1000, 700); // wide enough for the whole status band
         typeAnswers(w, {QStringLiteral("one")});
         w->NextQuestion();
         typeAnswers(w, {"a0", "a1", "no", "a3", "a4"});
@@ -724,6 +727,7 @@ private slots:
 
         // Reopened, the marked paper offers the same pages.
         PracticeWindow *again = open(104);
+        again->resize(1000, 700);
         QComboBox *reopened = child<QComboBox>(again, "RemQns");
         QVERIFY(reopened->isVisible());
         QCOMPARE(reopened->count(), 1);
