@@ -302,14 +302,14 @@ void PracticeWindow::FillRemainingList()
     const QList<int> pages = marked ? m_session.WrongPages() : m_session.RemainingPages();
     m_statusBand->TxtRemlbl()->setText(marked ? QStringLiteral("Qns wrong:")
                                               : QStringLiteral("Qns left:"));
-    m_statusBand->RemQns()->setPlaceholderText(
-        !marked           ? QStringLiteral("Select a remaining question")
-        : pages.isEmpty() ? QStringLiteral("No questions wrong")
-                          : QStringLiteral("Select a question to check"));
-    m_statusBand->RemQns()->clear();
+    QComboBox *list = m_statusBand->RemQns();
+    list->setPlaceholderText(!marked           ? QStringLiteral("Select a remaining question")
+                             : pages.isEmpty() ? QStringLiteral("No questions wrong")
+                                               : QStringLiteral("Select a question to check"));
+    list->clear();
     for (const int page : pages)
-        m_statusBand->RemQns()->addItem(QString::number(page));
-    m_statusBand->RemQns()->setCurrentIndex(-1);
+        list->addItem(QString::number(page));
+    list->setCurrentIndex(-1);
 }
 
 void PracticeWindow::ChangePage(int page)

@@ -71,9 +71,8 @@ StatusBand::StatusBand(Attempt attempt, const QString &programFolder, QWidget *p
     m_lblTotalQ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_lblTotalQ->setGeometry(Px(1020), 0, Px(780), bot3->height());
 
-    m_txtRem =
-        statusPanel(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"), left3 + 1860, 4200);
-    m_panels.back().narrowest = kRemListLeft + kRemListNarrowest + kRemListMargin;
+    m_txtRem = statusPanel(QStringLiteral("TxtRem"), QStringLiteral("bottombg2.bmp"), left3 + 1860,
+                           4200, kRemListLeft + kRemListNarrowest + kRemListMargin);
     m_remLabel =
         TextLabel(QStringLiteral("TxtRemlbl"), QStringLiteral("Qns left:"), m_txtRem, 8.25, false);
     m_remLabel->setGeometry(Px(90), 0, Px(kRemLabelWidth), m_txtRem->height());
@@ -87,14 +86,15 @@ StatusBand::StatusBand(Attempt attempt, const QString &programFolder, QWidget *p
 }
 
 QLabel *StatusBand::statusPanel(const QString &name, const QString &picture, int leftTwips,
-                                int widthTwips)
+                                int widthTwips, int narrowestTwips)
 {
     auto *panel = new QLabel(this);
     panel->setObjectName(name);
     panel->setPixmap(SkinPicture(m_programFolder, picture));
     panel->setScaledContents(true);
     panel->setGeometry(PxRect(QRect(leftTwips, 30, widthTwips, 360)));
-    m_panels.push_back({panel, leftTwips, widthTwips, widthTwips});
+    m_panels.push_back(
+        {panel, leftTwips, widthTwips, narrowestTwips > 0 ? narrowestTwips : widthTwips});
     return panel;
 }
 

@@ -42,7 +42,10 @@ private:
         int left, width, narrowest;
     };
 
-    QLabel *statusPanel(const QString &name, const QString &picture, int leftTwips, int widthTwips);
+    // A panel shown at its design width or not at all, unless `narrowestTwips`
+    // lets it narrow.
+    QLabel *statusPanel(const QString &name, const QString &picture, int leftTwips, int widthTwips,
+                        int narrowestTwips = 0);
     void fitPanels();
 
     QString m_programFolder;

@@ -8,6 +8,8 @@ namespace {
 constexpr int k60Himetric = 34;
 constexpr int k120Himetric = 68;
 constexpr int k640Himetric = 363;
+// The space before, between and after the tool buttons.
+constexpr int kToolGap = 120;
 
 } // namespace
 
@@ -52,18 +54,18 @@ PracticeRects LayoutPractice(const QSize &inner, bool sheetShown, const Practice
     const int S = r.toolStrip.top() + r.toolStrip.height();
 
     // Save, Mark, Print and Close from the left end; Back and Next at the right end.
-    int x = 120;
+    int x = kToolGap;
     for (int i = 0; i < 4; ++i) {
         const QSize size = p.toolButtons[size_t(i)];
         r.toolButtons[size_t(i)] = QRect(QPoint(x, (p.toolStripHeight - size.height()) / 2), size);
-        x += size.width() + 120;
+        x += size.width() + kToolGap;
     }
     const QSize next = p.toolButtons[5];
     const QSize back = p.toolButtons[4];
-    r.toolButtons[5] = QRect(
-        QPoint(r.toolStrip.width() - next.width() - 120, (p.toolStripHeight - next.height()) / 2),
-        next);
-    r.toolButtons[4] = QRect(QPoint(r.toolButtons[5].left() - back.width() - 120,
+    r.toolButtons[5] = QRect(QPoint(r.toolStrip.width() - next.width() - kToolGap,
+                                    (p.toolStripHeight - next.height()) / 2),
+                             next);
+    r.toolButtons[4] = QRect(QPoint(r.toolButtons[5].left() - back.width() - kToolGap,
                                     (p.toolStripHeight - back.height()) / 2),
                              back);
     r.paperSum = QRect(QPoint(W - 4095, p.paperSumTop), p.paperSum);
@@ -91,7 +93,7 @@ int PracticeMinimumWidth(const PracticePieces &pieces)
     // edge, so the overlap at the design minimum is what must be added to it.
     const PracticeRects r =
         LayoutPractice(QSize(kMinPracticeWidth, kMinPracticeHeight), true, pieces);
-    const int overlap = r.toolButtons[3].right() + 1 + 120 - r.paperSum.left();
+    const int overlap = r.toolButtons[3].right() + 1 + kToolGap - r.paperSum.left();
     return kMinPracticeWidth + std::max(0, overlap);
 }
 
