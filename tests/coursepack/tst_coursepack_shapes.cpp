@@ -139,6 +139,45 @@ void TestCoursepackShapes::readsPage_data()
                           << "jumped|;ran;fled|cold"
                           << "2|1|1"
                           << "<h2>Section A<span class=\"marks\">[3 marks]</span></h2>";
+    QTest::newRow("cloze with accepted alternatives")
+        << "cloze" << 2
+        << QByteArray("passage: No coin anywhere in [1]; we looked [2].\n"
+                      "answers: [[sight, view], everywhere]")
+        << "MT"
+        << ";sight;view|everywhere"
+        << "1|1"
+        << "No coin anywhere in <span class=\"blank\">";
+    QTest::newRow("editing with two correct forms")
+        << "editing" << 1 << QByteArray("passage: We [1:lernt] to swim.\nanswers: [[learnt, learned]]")
+        << "M"
+        << ";learnt;learned"
+        << "1"
+        << "<span class=\"err\">";
+    QTest::newRow("synthesis with alternatives worth two marks")
+        << "synthesis" << 2
+        << QByteArray("items:\n"
+                      "  - sentences: [She sings., She dances.]\n"
+                      "    combined: \"She ___ only sings but also dances.\"\n"
+                      "    answer: {answer: [not, \"not just\"], marks: 2}\n"
+                      "  - sentences: [It rained., We played.]\n"
+                      "    combined: \"We played ___ it rained.\"\n"
+                      "    answer: although")
+        << "MT"
+        << ";not;not just|although"
+        << "2|1"
+        << "sings but also dances. <span class=\"marks\">[2 marks]</span></p>";
+    QTest::newRow("poem keeps its lines, verses apart")
+        << "reading" << 1
+        << QByteArray("passage: |\n  The wind came in \\\n  across the hill.\n\n"
+                      "  It left by night. \\\n  No one knew.\n"
+                      "questions:\n"
+                      "  - question: When did the wind leave?\n"
+                      "    options: [by night, at dawn, at noon, never]\n    answer: 1")
+        << "Q"
+        << "1"
+        << "1"
+        << "<p class=\"lines\">The wind came in<br>across the hill.</p>\n"
+           "<p class=\"lines\">It left by night.<br>No one knew.</p>";
     QTest::newRow("mock bank with two accepted words")
         << "mock" << 1
         << QByteArray("sections:\n  - instructions: Fill in.\n"
@@ -215,9 +254,17 @@ void TestCoursepackShapes::refusesPage_data()
                "passage: Ben saw [1] seals.\nquestions:\n"
                "  - question: How many?\n    options: [one, two, three, four]\n    answer: 3")
         << "has no blanks or marked errors";
-    QTest::newRow("alternatives outside the mock examination")
-        << "cloze" << 1 << QByteArray("passage: We [1] home.\nanswers: [[went, ran]]")
-        << "paper.yaml:3: error: answers with alternatives (kind M) belong to the mock";
+    QTest::newRow("an alternative with a semicolon")
+        << "cloze" << 1 << QByteArray("passage: We [1] home.\nanswers: [[went, \"ran;walked\"]]")
+        << "paper.yaml:3: error: an alternative cannot contain \";\"";
+    QTest::newRow("an empty alternative")
+        << "synthesis" << 1
+        << QByteArray("items:\n  - sentences: [A., B.]\n    combined: \"A ___ B.\"\n"
+                      "    answer: [so, \" \"]")
+        << "an answer is empty";
+    QTest::newRow("an accepted correction repeats the error")
+        << "editing" << 1 << QByteArray("passage: We [1:learnd] it.\nanswers: [[learnt, Learnd]]")
+        << "the correction of [1:learnd] is the same";
     QTest::newRow("three marks")
         << "cloze" << 1 << QByteArray("passage: We [1] home.\nanswers: [{answer: went, marks: 3}]")
         << "marks must be 1 or 2, not 3";

@@ -31,7 +31,8 @@ struct Segment
         Text,
         Gap,
         Blank,
-        Error
+        Error,
+        LineBreak // a line break the passage keeps (a poem's line, an address)
     };
     Type type = Text;
     QString text;

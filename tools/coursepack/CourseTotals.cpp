@@ -49,8 +49,7 @@ QString CourseTotals::deliveredMismatch() const
         {"pages", pages, 740},
         {"answer boxes", boxes, 1950},
         {"boxes of kind Q", choiceBoxes, 800},
-        {"boxes of kind T", textBoxes, 1120},
-        {"boxes of kind M", alternativeBoxes, 30},
+        {"typed boxes (kind T or M)", textBoxes + alternativeBoxes, 1150},
     };
     QStringList differences;
     for (const Expected &e : expected) {

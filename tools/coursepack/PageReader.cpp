@@ -25,6 +25,14 @@ QString normalised(const QString &text)
     return text.simplified().toCaseFolded();
 }
 
+// The answers a box accepts: one for kind T, each of the ";"-led list for kind M.
+QStringList acceptedAnswers(const Box &box)
+{
+    if (box.kind == QLatin1Char('M'))
+        return box.answer.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return {box.answer};
+}
+
 QString mimeTypeOf(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
@@ -368,10 +376,6 @@ void PageReader::readTextAnswer(const YAML::Node &node, Page &page)
     }
     const YAML::Node value = node.IsMap() ? node["answer"] : node;
     if (value.IsSequence()) {
-        if (m_topic.shape != kMock)
-            m_source.fail(value, QStringLiteral("answers with alternatives (kind M) belong to the "
-                                                "mock examination only, not to %1")
-                                     .arg(shapeWhat()));
         QStringList alternatives;
         for (const YAML::Node &item : value) {
             const QString alternative = readAlternative(item);
@@ -410,10 +414,7 @@ void PageReader::readBankAnswers(const YAML::Node &map, const QStringList &bank,
             continue;
         // Each accepted alternative of a kind M box must be a bank word too.
         const Box &read = page.boxes[box];
-        const QStringList expected = read.kind == QLatin1Char('M')
-                                         ? read.answer.split(QLatin1Char(';'), Qt::SkipEmptyParts)
-                                         : QStringList{read.answer};
-        for (const QString &alternative : expected) {
+        for (const QString &alternative : acceptedAnswers(read)) {
             bool found = false;
             for (const QString &word : bank)
                 found = found || normalised(word) == normalised(alternative);
@@ -441,12 +442,14 @@ void PageReader::checkCorrections(const YAML::Node &map, const Section &section,
             if (segment.type != Segment::Error)
                 continue;
             const Box &box = page.boxes[segment.box];
-            if (box.kind == QLatin1Char('T') && normalised(box.answer) == normalised(segment.text))
-                m_source.fail(map["answers"],
-                              QStringLiteral("the correction of [%1:%2] is the same "
-                                             "as the marked words")
-                                  .arg(segment.box + 1)
-                                  .arg(segment.text));
+            for (const QString &correction : acceptedAnswers(box)) {
+                if (normalised(correction) == normalised(segment.text))
+                    m_source.fail(map["answers"],
+                                  QStringLiteral("the correction of [%1:%2] is the same "
+                                                 "as the marked words")
+                                      .arg(segment.box + 1)
+                                      .arg(segment.text));
+            }
         }
     }
 }
@@ -458,7 +461,22 @@ QList<Paragraph> PageReader::readPassage(const YAML::Node &node, const QString &
     static const QRegularExpression marker(QStringLiteral("\\[(\\d+)(?::([^\\]\\n]*))?\\]"));
     QList<Paragraph> paragraphs;
     count = 0;
-    for (const QString &block : text.trimmed().split(paragraphBreak, Qt::SkipEmptyParts)) {
+    // A line that ends in "\" keeps its break; the break survives simplified() as a
+    // private-use character and becomes a segment of its own.
+    static const QRegularExpression keptBreak(QStringLiteral("\\\\[ \\t]*(\\n|$)"));
+    const QChar breakMark(0xE000);
+    const auto appendText = [&](Paragraph &paragraph, const QString &text) {
+        const QStringList lines = text.split(breakMark);
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                paragraph.append({Segment::LineBreak, QString()});
+            const QString line = i == 0 ? lines[i] : lines[i].trimmed();
+            if (!line.isEmpty())
+                paragraph.append({Segment::Text, line});
+        }
+    };
+    for (QString block : text.trimmed().split(paragraphBreak, Qt::SkipEmptyParts)) {
+        block.replace(keptBreak, QString(breakMark) + QLatin1Char(' '));
         const QString flat = block.simplified();
         Paragraph paragraph;
         qsizetype at = 0;
@@ -466,7 +484,7 @@ QList<Paragraph> PageReader::readPassage(const YAML::Node &node, const QString &
         while (it.hasNext()) {
             const QRegularExpressionMatch m = it.next();
             if (m.capturedStart() > at)
-                paragraph.append({Segment::Text, flat.mid(at, m.capturedStart() - at)});
+                appendText(paragraph, flat.mid(at, m.capturedStart() - at));
             const bool isError = m.captured(0).contains(QLatin1Char(':'));
             const Segment::Type type = isError ? Segment::Error : Segment::Blank;
             if (!markers.contains(type)) {
@@ -492,7 +510,9 @@ QList<Paragraph> PageReader::readPassage(const YAML::Node &node, const QString &
             at = m.capturedEnd();
         }
         if (at < flat.size())
-            paragraph.append({Segment::Text, flat.mid(at)});
+            appendText(paragraph, flat.mid(at));
+        while (!paragraph.isEmpty() && paragraph.last().type == Segment::LineBreak)
+            paragraph.removeLast();
         paragraphs.append(paragraph);
     }
     return paragraphs;

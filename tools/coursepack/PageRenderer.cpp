@@ -2,6 +2,8 @@
 
 #include "MhtArchive.h"
 
+#include <algorithm>
+
 namespace {
 
 const char *const kStyle = R"css(
@@ -23,6 +25,7 @@ h2:first-child { margin-top: 0; }
 .card h3 { margin: 0 0 8px; text-align: center; font-size: 18px; color: #000080; }
 .card p { margin: 0 0 10px; line-height: 1.75; }
 .card p:last-child { margin-bottom: 0; }
+.card p.lines { margin: 0 0 16px; padding-left: 1.5em; line-height: 1.6; }
 .q { margin: 0 0 12px; font-size: 18px; line-height: 1.6; }
 .single .q { font-size: 20px; margin: 8px 0 20px; }
 .opts { list-style: none; margin: 0 0 6px; padding: 0; display: grid;
@@ -77,6 +80,14 @@ int sectionMarks(const Page &page, const Section &section)
     return marks;
 }
 
+// A box worth more than one mark says so beside it, so that the section totals add up.
+QString marksTag(int marks)
+{
+    if (marks < 2)
+        return {};
+    return QStringLiteral(" <span class=\"marks\">[%1 marks]</span>").arg(marks);
+}
+
 bool anyChoice(const Page &page)
 {
     for (const Box &box : page.boxes) {
@@ -117,7 +128,12 @@ QString PageRenderer::line(const Page &page, const Paragraph &paragraph, bool la
             out += QStringLiteral("<span class=\"err\"><span class=\"lab\">%1</span>%2</span>")
                        .arg(label(page, segment.box), escaped(segment.text));
             break;
+        case Segment::LineBreak:
+            out += QStringLiteral("<br>");
+            break;
         }
+        if (labelBlanks && (segment.type == Segment::Blank || segment.type == Segment::Error))
+            out += marksTag(page.boxes[segment.box].marks);
     }
     return out;
 }
@@ -129,8 +145,14 @@ QString PageRenderer::passage(const Page &page, const Section &section)
     QString out = QStringLiteral("<div class=\"card\">\n");
     if (!section.title.isEmpty() && section.instructions.isEmpty())
         out += QStringLiteral("<h3>%1</h3>\n").arg(escaped(section.title));
-    for (const Paragraph &paragraph : section.passage)
-        out += QStringLiteral("<p>%1</p>\n").arg(line(page, paragraph, true));
+    for (const Paragraph &paragraph : section.passage) {
+        const bool keepsLines =
+            std::any_of(paragraph.begin(), paragraph.end(),
+                        [](const Segment &s) { return s.type == Segment::LineBreak; });
+        out += QStringLiteral("<p%1>%2</p>\n")
+                   .arg(keepsLines ? QStringLiteral(" class=\"lines\"") : QString(),
+                        line(page, paragraph, true));
+    }
     return out + QStringLiteral("</div>\n");
 }
 
@@ -173,6 +195,7 @@ QString PageRenderer::question(const Page &page, const Question &question)
         if (!question.options.isEmpty())
             body += options(question);
     }
+    body.insert(body.lastIndexOf(QStringLiteral("</p>")), marksTag(page.boxes[question.box].marks));
     if (page.boxes.size() < 2)
         return QStringLiteral("<div class=\"single\">%1</div>\n").arg(body);
     return QStringLiteral("<div class=\"item\"><span class=\"lab\">%1</span><div>%2</div></div>\n")
