@@ -2,11 +2,16 @@
 """Prints a topic's typed answer boxes without their keys, for a blind reading.
 
     python3 tools/review/blind_sheet.py course 7 > sheet.txt
+    python3 tools/review/blind_sheet.py course sample 60 20261213 > sample.txt
+
+The second form draws 60 typed boxes of the whole course with the given seed and
+prints only the pages that hold them, each with the boxes to fill.
 
 Every box is named paper-page-letter (147-2-c is paper 147, page 2, box (c)),
 as the pupil sees it. Passages keep their blanks as [(c) ___] and their marked
 mistakes as [(c) goed]; nothing of the answers, explanations or areas is shown.
 """
+import random
 import re
 import sys
 from pathlib import Path
@@ -55,19 +60,41 @@ def print_section(section, key, page, box, out):
     return box
 
 
-def main():
-    course, topic = Path(sys.argv[1]), int(sys.argv[2])
+TYPED_SHAPES = {"cloze-with-bank", "editing", "cloze", "synthesis", "mock"}
+
+
+def topic_pages(course, topic):
+    """Yields (instructions, box ids, lines) for every page of a topic."""
     config = yaml.safe_load((course / "course.yaml").read_text())["topics"][topic - 1]
-    out = [f"# {config['name']} (topic {topic})", f"Instructions: {config['instructions']}", ""]
     for key in range(100 + 5 * topic - 4, 100 + 5 * topic + 1):
         pages = yaml.safe_load((course / "papers" / f"{key}.yaml").read_text())["pages"]
         for number, page in enumerate(pages, 1):
-            out.append(f"=== Paper {key}, page {number} ===")
-            sections = page.get("sections", [page])
+            out = [f"=== Paper {key}, page {number} ({config['name']}) ==="]
             box = 0
-            for section in sections:
+            for section in page.get("sections", [page]):
                 box = print_section(section, key, number, box, out)
-            out.append("")
+            yield config, [f"{key}-{number}-{letter(b + 1)}" for b in range(box)], out
+
+
+def main():
+    course = Path(sys.argv[1])
+    if sys.argv[2] == "sample":
+        count, seed = int(sys.argv[3]), int(sys.argv[4])
+        topics = yaml.safe_load((course / "course.yaml").read_text())["topics"]
+        pages = [page for t, c in enumerate(topics, 1) if c["shape"] in TYPED_SHAPES
+                 for page in topic_pages(course, t)]
+        boxes = sorted(random.Random(seed).sample([b for _, ids, _ in pages for b in ids], count))
+        for config, ids, lines in pages:
+            chosen = [b for b in ids if b in boxes]
+            if chosen:
+                print("\n".join([*lines, f"Instructions: {config['instructions']}",
+                                 "Fill only: " + ", ".join(chosen), ""]))
+        return
+    topic = int(sys.argv[2])
+    config = yaml.safe_load((course / "course.yaml").read_text())["topics"][topic - 1]
+    out = [f"# {config['name']} (topic {topic})", f"Instructions: {config['instructions']}", ""]
+    for _, _, lines in topic_pages(course, topic):
+        out += lines + [""]
     print("\n".join(out))
 
 
