@@ -87,7 +87,8 @@ void TestCoursepackShapes::readsPage_data()
         << "TT"
         << "went|ate"
         << "1|2"
-        << "<p>We <span class=\"err\"><span class=\"lab\">(b)</span>eated</span> tea.</p>";
+        << "<p>We <span class=\"err\"><span class=\"lab\">(b)</span>eated</span> <span "
+           "class=\"marks\">[2 marks]</span> tea.</p>";
     QTest::newRow("cloze") << "cloze" << 2
                            << QByteArray("passage: The [1] sat on the [2].\nanswers: [cat, mat]")
                            << "TT"
@@ -148,8 +149,8 @@ void TestCoursepackShapes::readsPage_data()
         << "1|1"
         << "No coin anywhere in <span class=\"blank\">";
     QTest::newRow("editing with two correct forms")
-        << "editing" << 1 << QByteArray("passage: We [1:lernt] to swim.\nanswers: [[learnt, learned]]")
-        << "M"
+        << "editing" << 1
+        << QByteArray("passage: We [1:lernt] to swim.\nanswers: [[learnt, learned]]") << "M"
         << ";learnt;learned"
         << "1"
         << "<span class=\"err\">";
@@ -176,8 +177,9 @@ void TestCoursepackShapes::readsPage_data()
         << "Q"
         << "1"
         << "1"
-        << "<p class=\"lines\">The wind came in<br>across the hill.</p>\n"
-           "<p class=\"lines\">It left by night.<br>No one knew.</p>";
+        << "<p class=\"lines\"><span class=\"ln\">The wind came in</span><span "
+           "class=\"ln\">across the hill.</span></p>\n<p class=\"lines\"><span class=\"ln\">It "
+           "left by night.</span><span class=\"ln\">No one knew.</span></p>";
     QTest::newRow("mock bank with two accepted words")
         << "mock" << 1
         << QByteArray("sections:\n  - instructions: Fill in.\n"

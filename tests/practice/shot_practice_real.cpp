@@ -1,9 +1,11 @@
 // Writes pictures of a practice window on the real course for a visual check:
-// shot_practice_real <output folder> [paper key] [answer]. Opens the paper
-// (101 unless named), types the answer ("2" unless named) into the first box
-// of its first two pages, and marks it. Then opens the second attempt, clicks
-// the first option card of page 1 where it can, and marks that too. Run it
-// under xvfb-run.
+// shot_practice_real <output folder> [paper key] [answer] [box] [second answer]
+// [first page]. Opens the paper (101 unless named) at the first page (1 unless
+// named), types the answer ("2" unless named) into the box (1 unless named) of
+// that page and the next, and marks it. Then opens the
+// second attempt, types the second answer into that box of page 1 when one is
+// named, or else clicks the first option card of page 1 where it can, and marks
+// that too. Run it under xvfb-run.
 #include "PracticeTestSupport.h"
 #include "content/ResourceExtractor.h"
 #include "content/ResultsStore.h"
@@ -53,16 +55,30 @@ int main(int argc, char **argv)
     home.TopicCount = 5 * topic - 4;
     home.SubH1 = config.topicNamesOf(home.LChose).at(topic);
     const QString answer = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("2");
+    const int box = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 1;
+    const QString secondAnswer = argc > 5 ? QString::fromLocal8Bit(argv[5]) : QString();
+    const int firstPage = argc > 6 ? QString::fromLocal8Bit(argv[6]).toInt() : 1;
 
     auto *w = new PracticeWindow(Attempt::First, home);
     w->setMarkingStepDelay(1);
     w->show();
     waitForPage(w);
-    w->answerSheet()->Frame(1)->FA->setText(answer);
+    for (int page = 1; page < firstPage; ++page) {
+        w->NextQuestion();
+        waitForPage(w);
+    }
+    w->answerSheet()->Frame(box)->FA->setText(answer);
     grab(w, out + QStringLiteral("/practice-real-first.png"));
+    // A box worth 2 marks says so on the page: show the first such tag.
+    if (EvaluateInPage(w,
+                       QStringLiteral("var tag = document.querySelector('.item .marks');"
+                                      "if (tag) { tag.scrollIntoView(); window.scrollBy(0, -120); }"
+                                      "!!tag"))
+            .toBool())
+        grab(w, out + QStringLiteral("/practice-real-first-marks.png"));
     w->NextQuestion();
     waitForPage(w);
-    w->answerSheet()->Frame(1)->FA->setText(answer);
+    w->answerSheet()->Frame(box)->FA->setText(answer);
     grab(w, out + QStringLiteral("/practice-real-second-page.png"));
     {
         AnswerPopUps yes({true});
@@ -79,7 +95,9 @@ int main(int argc, char **argv)
     w->setMarkingStepDelay(1);
     w->show();
     waitForPage(w);
-    if (EvaluateInPage(w, QStringLiteral("!!document.querySelector('ol.opts')")).toBool()) {
+    if (!secondAnswer.isEmpty()) {
+        w->answerSheet()->Frame(box)->FA->setText(secondAnswer);
+    } else if (EvaluateInPage(w, QStringLiteral("!!document.querySelector('ol.opts')")).toBool()) {
         ClickInPage(w, QStringLiteral("document.querySelector('ol.opts > li')"));
         grab(w, out + QStringLiteral("/practice-real-choice-clicked.png"));
     }

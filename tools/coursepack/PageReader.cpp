@@ -470,7 +470,12 @@ QList<Paragraph> PageReader::readPassage(const YAML::Node &node, const QString &
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 paragraph.append({Segment::LineBreak, QString()});
-            const QString line = i == 0 ? lines[i] : lines[i].trimmed();
+            // Spaces next to a kept break are dropped; those next to a marker stay.
+            QString line = lines[i];
+            if (i > 0)
+                line.remove(QRegularExpression(QStringLiteral("^\\s+")));
+            if (i + 1 < lines.size())
+                line.remove(QRegularExpression(QStringLiteral("\\s+$")));
             if (!line.isEmpty())
                 paragraph.append({Segment::Text, line});
         }

@@ -26,6 +26,7 @@ h2:first-child { margin-top: 0; }
 .card p { margin: 0 0 10px; line-height: 1.75; }
 .card p:last-child { margin-bottom: 0; }
 .card p.lines { margin: 0 0 16px; padding-left: 1.5em; line-height: 1.6; }
+.card p.lines .ln { display: block; padding-left: 1.5em; text-indent: -1.5em; }
 .q { margin: 0 0 12px; font-size: 18px; line-height: 1.6; }
 .single .q { font-size: 20px; margin: 8px 0 20px; }
 .opts { list-style: none; margin: 0 0 6px; padding: 0; display: grid;
@@ -129,7 +130,9 @@ QString PageRenderer::line(const Page &page, const Paragraph &paragraph, bool la
                        .arg(label(page, segment.box), escaped(segment.text));
             break;
         case Segment::LineBreak:
-            out += QStringLiteral("<br>");
+            // Each kept line is a block of its own (see passage()), so that a
+            // line too long for the page wraps under itself with a hanging indent.
+            out += QStringLiteral("</span><span class=\"ln\">");
             break;
         }
         if (labelBlanks && (segment.type == Segment::Blank || segment.type == Segment::Error))
@@ -149,9 +152,9 @@ QString PageRenderer::passage(const Page &page, const Section &section)
         const bool keepsLines =
             std::any_of(paragraph.begin(), paragraph.end(),
                         [](const Segment &s) { return s.type == Segment::LineBreak; });
-        out += QStringLiteral("<p%1>%2</p>\n")
-                   .arg(keepsLines ? QStringLiteral(" class=\"lines\"") : QString(),
-                        line(page, paragraph, true));
+        out += keepsLines ? QStringLiteral("<p class=\"lines\"><span class=\"ln\">%1</span></p>\n")
+                                .arg(line(page, paragraph, true))
+                          : QStringLiteral("<p>%1</p>\n").arg(line(page, paragraph, true));
     }
     return out + QStringLiteral("</div>\n");
 }
