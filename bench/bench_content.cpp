@@ -39,7 +39,7 @@ const Course &course()
             return c;
         c.level = config.firstLevel();
         c.lastPaper = 100 + config.paperCount(c.level);
-        c.lastPaperPages = LoadPaperTables(dir.path(), c.level, c.lastPaper).PageIds;
+        c.lastPaperPages = LoadPaperTables(c.level, c.lastPaper).PageIds;
         qsizetype largest = -1;
         for (const int table : {PaperMapResource(c.level), AnswerKeyResource(c.level),
                                 AnswerKindsResource(c.level), BoxMarksResource(c.level)}) {
@@ -141,9 +141,8 @@ BENCHMARK(WriteAnswersBytes)->Unit(benchmark::kMicrosecond);
 
 void LoadLastPaper(benchmark::State &state)
 {
-    QTemporaryDir dir;
     for (auto _ : state) {
-        const PaperTables tables = LoadPaperTables(dir.path(), course().level, course().lastPaper);
+        const PaperTables tables = LoadPaperTables(course().level, course().lastPaper);
         benchmark::DoNotOptimize(tables.BoxCount);
     }
 }

@@ -139,7 +139,7 @@ int barePaperRun(const QString &folder)
     ProductConfig config;
     if (!ReadProductConfig(folder, config) || config.firstLevel() == 0)
         return 1;
-    const PaperTables tables = LoadPaperTables(folder, config.firstLevel(), 101);
+    const PaperTables tables = LoadPaperTables(config.firstLevel(), 101);
     QStringList files;
     for (int p = 1; p <= tables.PageCount; ++p) {
         const QString id = tables.PageIds[p];

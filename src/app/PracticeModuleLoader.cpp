@@ -11,11 +11,13 @@ namespace {
 
 using Open = SkinnedWindow *(*)(int, SharedState &);
 using Unload = void (*)(SkinnedWindow *);
+using Close = bool (*)(SkinnedWindow *);
 
 struct Module
 {
     Open open = nullptr;
     Unload unload = nullptr;
+    Close close = nullptr;
     QString error;
 };
 
@@ -35,12 +37,14 @@ const Module &module()
             }
             m.open = reinterpret_cast<Open>(library.resolve("quorvane_open_practice_window"));
             m.unload = reinterpret_cast<Unload>(library.resolve("quorvane_unload_practice_window"));
-            if (m.open && m.unload)
+            m.close = reinterpret_cast<Close>(library.resolve("quorvane_close_practice_window"));
+            if (m.open && m.unload && m.close)
                 return m;
             m.error += library.errorString() + QLatin1Char('\n');
         }
         m.open = nullptr;
         m.unload = nullptr;
+        m.close = nullptr;
         return m;
     }();
     return loaded;
@@ -63,6 +67,11 @@ void UnloadPracticeWindow(SkinnedWindow *window)
 {
     if (module().unload)
         module().unload(window);
+}
+
+bool ClosePracticeWindow(SkinnedWindow *window)
+{
+    return !module().close || module().close(window);
 }
 
 void WarmUpPracticeWindows()

@@ -2,6 +2,7 @@
 #include "content/ProgramFolder.h"
 #include "content/ResourceExtractor.h"
 #include "home/Contents.h"
+#include "ui/QuitSignals.h"
 #include "ui/frmPopUp.h"
 
 #include <QApplication>
@@ -59,6 +60,10 @@ int main(int argc, char *argv[])
             AskPopUp(home.ProgramFolder, QStringLiteral("Quorvane"), home.loadError(), 1, nullptr);
         return 1;
     }
+    // Asked to end by the desktop, the program closes as by its Close button,
+    // keeping the answers of an open paper.
+    QuitSignals quit;
+    QObject::connect(&quit, &QuitSignals::quitRequested, &home, &Contents::CloseProgram);
     home.show();
     if (copied)
         AskPopUp(home.ProgramFolder, QStringLiteral("Quorvane"), CopyNotice(own, folder), 1, &home);

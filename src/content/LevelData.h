@@ -12,6 +12,7 @@ struct LevelData
     qint16 TopicTotal = 0;
     qint16 PaperTotal = 0;
     FieldList TopicNames{FieldList(10)};
+    // Percentages in the current locale's form, whichever locale stored them.
     FieldList FirstScores{FieldList(50)};
     FieldList SecondScores{FieldList(50)};
     FieldList TimesTaken{FieldList(50)};

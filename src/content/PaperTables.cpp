@@ -2,15 +2,27 @@
 
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
-#include "content/SafeWrite.h"
 
-#include <QFile>
-
-int PaperMapResource(int level) { return 30002 + 10 * level; }
-int AnswerKeyResource(int level) { return 30003 + 10 * level; }
-int AnswerKindsResource(int level) { return 30004 + 10 * level; }
-int BoxMarksResource(int level) { return 30005 + 10 * level; }
-int ExplanationsResource(int level) { return 30006 + 10 * level; }
+int PaperMapResource(int level)
+{
+    return 30002 + 10 * level;
+}
+int AnswerKeyResource(int level)
+{
+    return 30003 + 10 * level;
+}
+int AnswerKindsResource(int level)
+{
+    return 30004 + 10 * level;
+}
+int BoxMarksResource(int level)
+{
+    return 30005 + 10 * level;
+}
+int ExplanationsResource(int level)
+{
+    return 30006 + 10 * level;
+}
 
 int PaperTables::BoxOffset(int page) const
 {
@@ -29,44 +41,44 @@ int PaperTables::PageOfBox(int box) const
     return 0;
 }
 
-namespace {
-
-// Writes one table to the working file, lets `read` use it, and removes it.
-template <typename Read>
-void withTable(const QString &folder, int resource, Read read)
-{
-    const QString path = ProgramPath(folder, QStringLiteral("temptext.txt"));
-    if (ExtractResource(resource, QStringLiteral("Custom"), path) != ExtractOk)
-        return;
-    read(path);
-    QFile::remove(path);
-}
-
-} // namespace
-
-PaperTables LoadPaperTables(const QString &folder, int level, int paperKey)
+PaperTables LoadPaperTables(int level, int paperKey, QString *missing)
 {
     PaperTables t;
+    const auto lack = [&](const char *what) {
+        if (missing && missing->isEmpty())
+            *missing = QString::fromLatin1(what);
+    };
+    const auto table = [&](int resource, const char *what) {
+        bool found = false;
+        QByteArray bytes = ResourceBytes(resource, &found);
+        if (!found)
+            lack(what);
+        return bytes;
+    };
     const QString key = QString::number(paperKey);
 
-    withTable(folder, PaperMapResource(level), [&](const QString &path) {
-        t.PageIds = ReadAllFields(path, key);
-        t.PageCount = qint16(t.PageIds.size());
-    });
-    withTable(folder, AnswerKeyResource(level), [&](const QString &path) {
-        t.AnswerKey = ReadFieldsOfKeys(path, t.PageCount, t.PageIds);
-        t.BoxesPerPage = CountFieldsOfKeys(path, t.PageCount, t.PageIds);
-    });
-    withTable(folder, AnswerKindsResource(level), [&](const QString &path) {
-        t.BoxKinds = ReadFieldsOfKeys(path, t.PageCount, t.PageIds);
-    });
-    withTable(folder, BoxMarksResource(level), [&](const QString &path) {
-        t.BoxMarks = ReadFieldsOfKeys(path, t.PageCount, t.PageIds);
-    });
-    withTable(folder, ExplanationsResource(level), [&](const QString &path) {
-        if (CountFieldsOfKeys(path, t.PageCount, t.PageIds) == t.BoxesPerPage)
-            t.Explanations = ReadFieldsOfKeys(path, t.PageCount, t.PageIds);
-    });
+    t.PageIds = AllFieldsInBytes(table(PaperMapResource(level), "its list of pages"), key);
+    t.PageCount = qint16(t.PageIds.size());
+    const QByteArray answerKey = table(AnswerKeyResource(level), "its answer key");
+    t.AnswerKey = FieldsOfKeysInBytes(answerKey, t.PageCount, t.PageIds);
+    t.BoxesPerPage = CountFieldsOfKeysInBytes(answerKey, t.PageCount, t.PageIds);
+    t.BoxKinds = FieldsOfKeysInBytes(table(AnswerKindsResource(level), "the kinds of its answers"),
+                                     t.PageCount, t.PageIds);
+    t.BoxMarks = FieldsOfKeysInBytes(table(BoxMarksResource(level), "the marks of its answers"),
+                                     t.PageCount, t.PageIds);
+    // A course may come without explanations; the paper works without them.
+    const QByteArray explanations = ResourceBytes(ExplanationsResource(level));
+    if (CountFieldsOfKeysInBytes(explanations, t.PageCount, t.PageIds) == t.BoxesPerPage)
+        t.Explanations = FieldsOfKeysInBytes(explanations, t.PageCount, t.PageIds);
+
+    if (t.PageCount == 0)
+        lack("its list of pages");
+    else if (t.AnswerKey.isEmpty())
+        lack("its answer key");
+    else if (t.BoxKinds.size() < t.AnswerKey.size())
+        lack("the kinds of its answers");
+    else if (t.BoxMarks.size() < t.AnswerKey.size())
+        lack("the marks of its answers");
 
     t.BoxCount = qint16(qMin(int(t.AnswerKey.size()), int(PaperTables::kMaxBoxes)));
     t.AnswerKey.resize(t.BoxCount);

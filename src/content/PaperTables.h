@@ -36,9 +36,11 @@ int AnswerKindsResource(int level);
 int BoxMarksResource(int level);
 int ExplanationsResource(int level);
 
-// Extracts the paper map, answer key, answer kinds, box marks and explanations
-// of `level` one at a time to "temptext.txt" in the folder, reads paper
-// `paperKey`'s part of each and deletes the file again. A table that cannot be
-// written out leaves its lists empty; so do explanations whose pages do not hold
-// one field per box, since they would sit beside the wrong boxes.
-PaperTables LoadPaperTables(const QString &folder, int level, int paperKey);
+// Reads paper `paperKey`'s part of level `level`'s paper map, answer key,
+// answer kinds, box marks and explanations straight from the program's
+// resources, so that opening a paper needs no room on the disk. Explanations
+// whose pages do not hold one field per box are left out, since they would
+// sit beside the wrong boxes. When something the paper cannot do without is
+// missing, *missing names it in words for the pupil ("its answer key") and the
+// tables are not to be used.
+PaperTables LoadPaperTables(int level, int paperKey, QString *missing = nullptr);

@@ -69,8 +69,9 @@ bool nextLineWithKey(const QByteArray &bytes, const QString &key, qsizetype &fro
         return found;
     }
     const QByteArray ascii = needle.toLatin1();
-    const qsizetype hit = QLatin1StringView(bytes).indexOf(
-        QLatin1StringView(ascii), from, hasLetter(needle) ? Qt::CaseInsensitive : Qt::CaseSensitive);
+    const qsizetype hit = QLatin1StringView(bytes).indexOf(QLatin1StringView(ascii), from,
+                                                           hasLetter(needle) ? Qt::CaseInsensitive
+                                                                             : Qt::CaseSensitive);
     if (hit < 0) {
         from = bytes.size();
         return false;
@@ -111,9 +112,8 @@ FieldList capacityFields(const QString &line, int n, int capacity)
 // Walks the wanted keys through the file once, top to bottom. A key that is not
 // found exhausts the file, so no later key is found either.
 template <typename Visit>
-void forwardPass(const QString &path, const QStringList &keys, Visit visit)
+void forwardPass(const QByteArray &bytes, const QStringList &keys, Visit visit)
 {
-    const QByteArray bytes = readBytes(path);
     qsizetype from = 0;
     QString line;
     for (int k = 0; k < keys.size(); ++k) {
@@ -196,6 +196,13 @@ QString FieldRefusal(const QString &text)
             return QStringLiteral("An answer cannot hold control characters, such as pasted "
                                   "text sometimes brings.");
         if (!Cp1252::canEncode(c)) {
+            // A character that shows nothing would leave a blank in the hint,
+            // and a line separator would break it in two.
+            const QChar::Category kind = c.category();
+            if (kind == QChar::Other_Format || kind == QChar::Separator_Line ||
+                kind == QChar::Separator_Paragraph)
+                return QStringLiteral("An answer cannot hold an invisible character that pasted "
+                                      "text sometimes brings.");
             // A pair of surrogates is one character to the pupil.
             const QString shown = c.isHighSurrogate() ? text.mid(at, 2) : QString(c);
             return QStringLiteral("The character %1 cannot be stored in an answer.").arg(shown);
@@ -240,7 +247,14 @@ QString RecordLineInText(const QString &text, const QString &key)
 
 FieldList ReadAllFields(const QString &path, const QString &key)
 {
-    const QString line = findLine(path, key);
+    return AllFieldsInBytes(readBytes(path), key);
+}
+
+FieldList AllFieldsInBytes(const QByteArray &bytes, const QString &key)
+{
+    qsizetype from = 0;
+    QString line;
+    nextLineWithKey(bytes, key, from, line);
     return SplitRecordFields(line, separatorCount(line), kShortKeySeparator);
 }
 
@@ -250,22 +264,32 @@ FieldList ReadPaperLines(const QString &path, int n)
     QStringList keys;
     for (int k = 1; k <= qBound(0, n, 50); ++k)
         keys.append(QString::number(100 + k));
-    forwardPass(path, keys, [&](int k, const QString &line) { lines.set(k, line); });
+    forwardPass(readBytes(path), keys, [&](int k, const QString &line) { lines.set(k, line); });
     return lines;
 }
 
 CountList CountFieldsOfKeys(const QString &path, int n, const FieldList &keys)
 {
+    return CountFieldsOfKeysInBytes(readBytes(path), n, keys);
+}
+
+CountList CountFieldsOfKeysInBytes(const QByteArray &bytes, int n, const FieldList &keys)
+{
     CountList counts(qMax(0, n));
-    forwardPass(path, wantedKeys(keys, n),
+    forwardPass(bytes, wantedKeys(keys, n),
                 [&](int k, const QString &line) { counts.set(k, qint16(separatorCount(line))); });
     return counts;
 }
 
 FieldList ReadFieldsOfKeys(const QString &path, int n, const FieldList &keys)
 {
+    return FieldsOfKeysInBytes(readBytes(path), n, keys);
+}
+
+FieldList FieldsOfKeysInBytes(const QByteArray &bytes, int n, const FieldList &keys)
+{
     FieldList flat;
-    forwardPass(path, wantedKeys(keys, n), [&](int, const QString &line) {
+    forwardPass(bytes, wantedKeys(keys, n), [&](int, const QString &line) {
         const int c = separatorCount(line);
         const FieldList fields = SplitRecordFields(line, c, kPageKeySeparator);
         for (int i = 1; i <= c; ++i)

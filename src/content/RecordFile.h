@@ -32,6 +32,10 @@ FieldList ReadPaperLines(const QString &path, int n);
 CountList CountFieldsOfKeys(const QString &path, int n, const FieldList &keys);
 // One forward pass over page ids: all fields of every page's line, flattened.
 FieldList ReadFieldsOfKeys(const QString &path, int n, const FieldList &keys);
+// The same three readers over a table's bytes held in memory.
+FieldList AllFieldsInBytes(const QByteArray &bytes, const QString &key);
+CountList CountFieldsOfKeysInBytes(const QByteArray &bytes, int n, const FieldList &keys);
+FieldList FieldsOfKeysInBytes(const QByteArray &bytes, int n, const FieldList &keys);
 
 // Fields 1 .. n of a whole record line with a three-character key.
 FieldList SplitFields50(const QString &line, int n);

@@ -2,6 +2,7 @@
 
 #include "content/ResultsStore.h"
 #include "content/SafeWrite.h"
+#include "content/TimeSoFar.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,23 +15,47 @@ namespace {
 
 const QString kStampFormat = QStringLiteral("yyyy-MM-dd_HH-mm-ss");
 
-// The sets, oldest first: their names start with the date, so they sort by it.
-QStringList backupSets(const QDir &backups)
+// Each set holds, in this hidden file, its place in the order the sets were
+// made. The names follow the computer's clock, which may be wrong or set back,
+// so they cannot tell which sets are the newest.
+const QString kOrderFile = QStringLiteral(".order");
+
+qint64 madeNumber(const QDir &backups, const QString &set)
+{
+    QFile order(QDir(backups.filePath(set)).filePath(kOrderFile));
+    if (!order.open(QIODevice::ReadOnly))
+        return 0;
+    bool ok = false;
+    const qint64 n = order.read(32).trimmed().toLongLong(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+struct BackupSet
+{
+    QString name;
+    qint64 made = 0; // 0 for a set from before the order was kept
+};
+
+// The sets, earliest made first. Sets of older versions, without an order of
+// their own, come first, among themselves by the dates in their names.
+QList<BackupSet> backupSets(const QDir &backups)
 {
     static const QRegularExpression setName(
         QStringLiteral("^\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}(_\\d+)?$"));
-    QStringList sets;
+    QList<BackupSet> sets;
     const QStringList names = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : names) {
         if (setName.match(name).hasMatch())
-            sets.append(name);
+            sets.append({name, madeNumber(backups, name)});
     }
     // "_2" after a plain stamp of the same second: compare as numbers would.
-    std::sort(sets.begin(), sets.end(), [](const QString &a, const QString &b) {
-        const QString stampA = a.left(19), stampB = b.left(19);
+    std::sort(sets.begin(), sets.end(), [](const BackupSet &a, const BackupSet &b) {
+        if (a.made != b.made)
+            return a.made < b.made;
+        const QString stampA = a.name.left(19), stampB = b.name.left(19);
         if (stampA != stampB)
             return stampA < stampB;
-        return a.mid(20).toInt() < b.mid(20).toInt();
+        return a.name.mid(20).toInt() < b.name.mid(20).toInt();
     });
     return sets;
 }
@@ -79,6 +104,12 @@ QString BackUpResultsFiles(const QString &folder, const ProductConfig &config,
         return fail(
             WriteError(QFileInfo(folder).isWritable() ? WriteError::Other : WriteError::NotAllowed,
                        filling, QStringLiteral("The folder could not be made")));
+    qint64 made = 1;
+    for (const BackupSet &earlier : backupSets(backups))
+        made = qMax(made, earlier.made + 1);
+    if (WriteError failed; !WriteFileAtomically(QDir(filling).filePath(kOrderFile),
+                                                QByteArray::number(made) + '\n', &failed))
+        return fail(failed);
     for (const QString &file : present) {
         QFile source(ProgramPath(folder, file));
         if (!source.open(QIODevice::ReadOnly))
@@ -92,9 +123,12 @@ QString BackUpResultsFiles(const QString &folder, const ProductConfig &config,
             WriteError(WriteError::Other, set, QStringLiteral("The folder could not be renamed")));
     SyncFolder(backups.path());
 
-    const QStringList sets = backupSets(backups);
-    for (qsizetype i = 0; i + kBackupsKept < sets.size(); ++i)
-        QDir(backups.filePath(sets[i])).removeRecursively();
+    // The set just made is the last in the order, so it is never among those removed.
+    const QList<BackupSet> sets = backupSets(backups);
+    for (qsizetype i = 0; i + kBackupsKept < sets.size(); ++i) {
+        if (sets[i].name != name)
+            QDir(backups.filePath(sets[i].name)).removeRecursively();
+    }
     return set;
 }
 
@@ -103,8 +137,12 @@ bool EraseAllResults(const QString &folder, const ProductConfig &config, const Q
 {
     WriteError failed;
     BackUpResultsFiles(folder, config, when, &failed);
-    if (!failed.isSet() && CreateResultsFiles(folder, config, &failed).isEmpty())
+    if (!failed.isSet() && CreateResultsFiles(folder, config, &failed).isEmpty()) {
+        // The papers start afresh, their clocks too.
+        for (int level = 1; level <= ProductConfig::kLevels; ++level)
+            QFile::remove(TimeSoFarPath(folder, level, config.code));
         return true;
+    }
     if (error)
         *error = failed;
     return false;

@@ -11,19 +11,24 @@
 
 namespace {
 
-const QString kMarksKeys[6] = {QStringLiteral("FSE"), QStringLiteral("SSE"),
-                               QStringLiteral("LTM"), QStringLiteral("CDD"),
-                               QStringLiteral("FST"), QStringLiteral("SST")};
+const QString kMarksKeys[6] = {QStringLiteral("FSE"), QStringLiteral("SSE"), QStringLiteral("LTM"),
+                               QStringLiteral("CDD"), QStringLiteral("FST"), QStringLiteral("SST")};
 
 QString stem(ResultsFile file)
 {
     switch (file) {
-    case ResultsFile::Marks: return QStringLiteral("marks");
-    case ResultsFile::FirstAnswers: return QStringLiteral("first");
-    case ResultsFile::SecondAnswers: return QStringLiteral("second");
-    case ResultsFile::FirstResults: return QStringLiteral("fresults");
-    case ResultsFile::SecondResults: return QStringLiteral("sresults");
-    case ResultsFile::Trend: return QStringLiteral("trend");
+    case ResultsFile::Marks:
+        return QStringLiteral("marks");
+    case ResultsFile::FirstAnswers:
+        return QStringLiteral("first");
+    case ResultsFile::SecondAnswers:
+        return QStringLiteral("second");
+    case ResultsFile::FirstResults:
+        return QStringLiteral("fresults");
+    case ResultsFile::SecondResults:
+        return QStringLiteral("sresults");
+    case ResultsFile::Trend:
+        return QStringLiteral("trend");
     }
     return {};
 }
@@ -39,6 +44,24 @@ bool marksFileBytes(const QString &path, const MarksRecords &marks, int n, QByte
 FileContent content(const QString &path, const QByteArray &bytes)
 {
     return {QFileInfo(path).fileName(), bytes};
+}
+
+// A paper's answers or marks are stored only as a record of exactly its boxes:
+// a record of any other length, such as the bare "#104#>" of a paper read
+// without its tables, would wipe what is stored.
+bool holdsEveryBox(const FieldList &fields, int boxCount, int paperKey, const QString &path,
+                   WriteError *error)
+{
+    if (boxCount >= 1 && fields.size() == boxCount)
+        return true;
+    if (error)
+        *error = WriteError(WriteError::Other, path,
+                            QStringLiteral("The record of paper %1 holds %2 fields, not the "
+                                           "paper's %3 boxes")
+                                .arg(paperKey)
+                                .arg(fields.size())
+                                .arg(boxCount));
+    return false;
 }
 
 } // namespace
@@ -133,6 +156,8 @@ FieldList PaperFields(const FieldList &paperLines, int paperIndex, int boxCount)
 bool SavePaperRecord(FieldList &paperLines, int paperKey, const FieldList &fields, int boxCount,
                      int paperCount, const QString &path, WriteError *error)
 {
+    if (!holdsEveryBox(fields, boxCount, paperKey, path, error))
+        return false;
     return SaveRecordLine(paperLines, fields, QString::number(paperKey - 100),
                           QString::number(paperKey), paperCount, boxCount, path, error);
 }
@@ -141,6 +166,8 @@ bool StoreFirstAttemptMarking(const ResultsPaths &paths, int paperKey, int paper
                               FieldList &resultLines, const FieldList &results, int boxCount,
                               MarksRecords &marks, const FirstMarking &marking, WriteError *error)
 {
+    if (!holdsEveryBox(results, boxCount, paperKey, paths.fresults, error))
+        return false;
     FieldList lines = resultLines;
     QByteArray resultsBytes;
     if (!RecordFileBytes(lines, results, QString::number(paperKey - 100), QString::number(paperKey),
@@ -176,6 +203,8 @@ bool StoreSecondAttemptMarking(const ResultsPaths &paths, int paperKey, int pape
                                FieldList &resultLines, const FieldList &results, int boxCount,
                                MarksRecords &marks, const QString &percent, WriteError *error)
 {
+    if (!holdsEveryBox(results, boxCount, paperKey, paths.sresults, error))
+        return false;
     FieldList lines = resultLines;
     QByteArray resultsBytes;
     if (!RecordFileBytes(lines, results, QString::number(paperKey - 100), QString::number(paperKey),

@@ -10,11 +10,19 @@
 // The six results files of a level, kept in the program folder, and the
 // updates a marking makes to them.
 
-enum class ResultsFile { Marks, FirstAnswers, SecondAnswers, FirstResults, SecondResults, Trend };
+enum class ResultsFile
+{
+    Marks,
+    FirstAnswers,
+    SecondAnswers,
+    FirstResults,
+    SecondResults,
+    Trend
+};
 
 inline constexpr ResultsFile kAllResultsFiles[] = {
-    ResultsFile::Marks,         ResultsFile::FirstAnswers,  ResultsFile::SecondAnswers,
-    ResultsFile::FirstResults,  ResultsFile::SecondResults, ResultsFile::Trend};
+    ResultsFile::Marks,        ResultsFile::FirstAnswers,  ResultsFile::SecondAnswers,
+    ResultsFile::FirstResults, ResultsFile::SecondResults, ResultsFile::Trend};
 
 // True for the name of a results file of any level and product code.
 bool IsResultsFileName(const QString &name);
@@ -26,8 +34,7 @@ QString ResultsFilePath(const QString &folder, ResultsFile file, int level, cons
 int ResultsTemplateResource(ResultsFile file, int level);
 
 // Runs `visit(file, level)` for the six results files of every level that exists.
-template <typename Visit>
-void ForEachResultsFile(const ProductConfig &config, Visit visit)
+template <typename Visit> void ForEachResultsFile(const ProductConfig &config, Visit visit)
 {
     for (int level = 1; level <= ProductConfig::kLevels; ++level) {
         if (!config.levelExists(level))
@@ -74,7 +81,8 @@ QStringList ReadTrendValues(const QString &path);
 FieldList PaperFields(const FieldList &paperLines, int paperIndex, int boxCount);
 
 // Replaces one paper's line among the held lines and rewrites the answers or
-// results file from them.
+// results file from them. Refuses, writing nothing, a list that does not hold
+// exactly `boxCount` fields, and a paper without boxes; so do the two markings.
 bool SavePaperRecord(FieldList &paperLines, int paperKey, const FieldList &fields, int boxCount,
                      int paperCount, const QString &path, WriteError *error = nullptr);
 

@@ -22,7 +22,8 @@ WriteError failure(const QString &path, int code, const QString &detail, qint64 
         problem = WriteError::InTheWay;
     else if (!folder.isDir())
         problem = WriteError::FolderMissing;
-    else if (code == EACCES || code == EPERM || code == EROFS)
+    else if (code == EACCES || code == EPERM || code == EROFS ||
+             (target.exists() && !target.isWritable()))
         problem = WriteError::NotAllowed;
     else if (code == ENOSPC || code == EDQUOT)
         problem = WriteError::DiskFull;

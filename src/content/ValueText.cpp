@@ -46,7 +46,7 @@ QString PercentText(int score, int total)
 QString ElapsedText(qint64 seconds)
 {
     const qint64 s = qMax<qint64>(0, seconds);
-    return QStringLiteral("%1:%2:%3").arg((s / 3600) % 24).arg((s / 60) % 60).arg(s % 60);
+    return QStringLiteral("%1:%2:%3").arg(s / 3600).arg((s / 60) % 60).arg(s % 60);
 }
 
 QString ShortDateText(const QDate &date)

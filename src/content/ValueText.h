@@ -19,7 +19,7 @@ QString NumberText(double v);
 // PercentValue as its shortest text; "0" for a paper without marks.
 QString PercentText(int score, int total);
 // Hours, minutes and seconds of an elapsed time, without leading zeros: 0:7:5.
-// The hours are those of a time of day and start again at 0 after 24 hours.
+// The hours go on counting past a day: 28:23:30.
 QString ElapsedText(qint64 seconds);
 // The locale's short date with a four-digit year and Latin digits: 30/12/2005,
 // 12/30/2005, 30.12.2005. The C locale, which has no numeric form of its own,

@@ -23,8 +23,9 @@ QString WriteError::reason() const
     case DiskFull:
         return QStringLiteral("the disk is full");
     case NotAllowed:
-        return QStringLiteral("this computer does not let Quorvane change the files in %1")
-            .arg(folder);
+        return QStringLiteral("this computer does not let Quorvane change the file %1 in the "
+                              "folder %2")
+            .arg(file.fileName(), folder);
     case InTheWay:
         return QStringLiteral("a folder named %1 stands where the file should be")
             .arg(file.fileName());

@@ -5,6 +5,7 @@
 #include "content/ResultsStore.h"
 #include "content/SafeWrite.h"
 #include "content/StagedFile.h"
+#include "content/TimeSoFar.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -153,7 +154,8 @@ int RemoveLeftovers(const QString &folder)
         return m.hasMatch() && isTarget(name.left(m.capturedStart()));
     };
     const auto ours = [](const QString &name) {
-        return IsResultsFileName(name) || name == kJournalName || working.match(name).hasMatch();
+        return IsResultsFileName(name) || IsTimeSoFarFileName(name) || name == kJournalName ||
+               working.match(name).hasMatch();
     };
     int removed = 0;
     const auto remove = [&removed](const QString &path) {

@@ -66,7 +66,7 @@ AboutPage::AboutPage(const QString &programFolder, QWidget *parent) : QWidget(pa
     nameFont.setBold(true);
     m_programName->setFont(nameFont);
 
-    textLabel(this, QStringLiteral("Label36"), QStringLiteral("For Windows"), 120, 1320);
+    textLabel(this, QStringLiteral("Label36"), QStringLiteral("For Linux"), 120, 1320);
 
     auto *link = textLabel(this, QStringLiteral("lbl_QVURL"),
                            QStringLiteral("<a href=\"site\" style=\"color: palette(highlight)\">%1</a>")

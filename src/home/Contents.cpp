@@ -293,9 +293,13 @@ void Contents::OpenPaper(int offset, int take)
 {
     PaperNum = PaperKey(TopicCount, offset);
     TakeNum = take;
-    unloadPractice();
+    if (!closePractice())
+        return;
     QString error;
     m_practice = OpenPracticeWindow(take == 1 ? Attempt::First : Attempt::Second, *this, &error);
+    // A paper that could not be opened whole has said why itself.
+    if (!m_practice && error.isEmpty())
+        return;
     if (!m_practice) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvane"),
                         QStringLiteral("The paper could not be opened: the practice window "
@@ -487,8 +491,8 @@ void Contents::updateToolbarRoles()
 
 void Contents::CloseProgram()
 {
-    unloadPractice();
-    close();
+    if (closePractice())
+        close();
 }
 
 void Contents::PrintSetup()
@@ -548,6 +552,16 @@ void Contents::unloadPractice()
     UnloadPracticeWindow(window);
 }
 
+bool Contents::closePractice()
+{
+    if (!m_practice)
+        return true;
+    if (!ClosePracticeWindow(m_practice))
+        return false;
+    m_practice.clear();
+    return true;
+}
+
 void Contents::closeRequested()
 {
     CloseProgram();
@@ -558,9 +572,14 @@ void Contents::activeChanged(bool active)
     ContentsFocus = active;
 }
 
+// However the program is asked to end, the open paper keeps its answers; when
+// they cannot be stored and the pupil keeps the paper, the program stays.
 void Contents::closeEvent(QCloseEvent *event)
 {
-    unloadPractice();
+    if (!closePractice()) {
+        event->ignore();
+        return;
+    }
     SkinnedWindow::closeEvent(event);
 }
 

@@ -86,6 +86,8 @@ private:
     ReportPage *reportPage();
     TrashPage *trashPage();
     void unloadPractice();
+    // Closes the open practice window keeping its answers; false when it stays open.
+    bool closePractice();
     void setTabOrderChain();
 
     ProductConfig m_config;

@@ -57,8 +57,31 @@ AnswerValidator::Verdict checkNumber(const QString &text)
 
 } // namespace
 
-QValidator::State AnswerValidator::validate(QString &input, int &) const
+QString AnswerValidator::Tidied(const QString &text, int *pos)
 {
+    QString tidy = text;
+    for (QChar &c : tidy) {
+        if (c.category() == QChar::Separator_Space)
+            c = QLatin1Char(' ');
+    }
+    const auto isEndBreak = [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QLatin1Char('\t') ||
+               c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
+    };
+    qsizetype start = 0;
+    while (start < tidy.size() && isEndBreak(tidy[start]))
+        ++start;
+    qsizetype end = tidy.size();
+    while (end > start && isEndBreak(tidy[end - 1]))
+        --end;
+    if (pos)
+        *pos = int(qBound<qsizetype>(0, *pos - start, end - start));
+    return tidy.mid(start, end - start);
+}
+
+QValidator::State AnswerValidator::validate(QString &input, int &pos) const
+{
+    input = Tidied(input, &pos);
     const Verdict verdict = Check(m_kind, input);
     if (verdict.accepted)
         return Acceptable;
@@ -82,4 +105,3 @@ AnswerValidator::Verdict AnswerValidator::Check(const QString &kind, const QStri
     }
     return {};
 }
-

@@ -5,9 +5,9 @@
 // What an answer box takes, by its answer kind, as it is typed or pasted.
 // Every box refuses the characters an answer cannot be stored with, by the
 // record files' own rule (FieldRefusal): ">" and "#", line breaks and other
-// control characters, and characters outside Windows-1252. A choice box (kind Q) takes one option
-// number, 1 to 4; a number box (kind N) only what a number can hold. Each
-// refusal comes with a hint in plain words naming its reason.
+// control characters inside the text, and characters outside Windows-1252. A choice box (kind Q)
+// takes one option number, 1 to 4; a number box (kind N) only what a number can hold. Each refusal
+// comes with a hint in plain words naming its reason.
 class AnswerValidator : public QValidator
 {
     Q_OBJECT
@@ -33,6 +33,11 @@ public:
 
     // The rule itself, for a box of `kind` that would hold `text`.
     static Verdict Check(const QString &kind, const QString &text);
+    // The text as a box takes it before the rule: every kind of space (a
+    // no-break space, say) becomes a plain one, as marking and the page see
+    // alike, and line breaks and tabs at either end, as a word copied from a
+    // document brings, go. `pos`, a place in the text, follows.
+    static QString Tidied(const QString &text, int *pos = nullptr);
 
 private:
     QString m_kind;

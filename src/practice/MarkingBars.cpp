@@ -33,7 +33,8 @@ void MarkingBars::play(int stepDelayMs)
     for (QLabel *bar : m_bars) {
         const QDeadlineTimer pause(stepDelayMs);
         while (!pause.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+            QCoreApplication::processEvents(
+                QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers, 20);
         bar->show();
         bar->repaint();
     }

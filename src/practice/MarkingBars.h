@@ -11,7 +11,8 @@ public:
     MarkingBars(const QString &programFolder, QWidget *parent);
 
     // Shows the strip and fills it, a bar every `stepDelayMs`, keeping the
-    // program's input held but its painting going; hides it when full.
+    // program's input held but its painting going; hides it when full. A
+    // request to quit waits until the strip is full, so marking is never cut short.
     void play(int stepDelayMs);
 
 private:

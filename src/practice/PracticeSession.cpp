@@ -4,6 +4,7 @@
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
 #include "content/SafeWrite.h"
+#include "content/TimeSoFar.h"
 #include "content/ValueText.h"
 
 PracticeSession::PracticeSession(Attempt attempt, const Choice &choice)
@@ -23,8 +24,10 @@ QString PracticeSession::answersPath() const
 
 void PracticeSession::Load()
 {
-    m_tables = LoadPaperTables(m_choice.folder, m_choice.level, m_choice.paperKey);
+    m_missing.clear();
+    m_tables = LoadPaperTables(m_choice.level, m_choice.paperKey, &m_missing);
     m_page = 1;
+    m_timeSoFar = 0;
     const ResultsPaths p = paths();
     const int n = m_choice.paperCount;
     const int boxes = m_tables.BoxCount;
@@ -39,6 +42,8 @@ void PracticeSession::Load()
         m_timeTaken = m_marks.TimesTaken[PaperIndex()];
         m_date = m_marks.CompletionDates[PaperIndex()];
         m_score = m_marks.FirstScores[PaperIndex()];
+        if (!IsMarked())
+            m_timeSoFar = ReadTimeSoFar(timeSoFarPath(), PaperIndex());
         return;
     }
 
@@ -71,11 +76,30 @@ QString PracticeSession::PageFile(int page) const
                                             QStringLiteral(".mht"));
 }
 
-bool PracticeSession::ExtractPage(int page) const
+bool PracticeSession::ExtractPage(int page, WriteError *error) const
 {
     bool ok = false;
     const int id = m_tables.PageIds[page].toInt(&ok);
-    return ok && ExtractResource(id, QStringLiteral("Custom"), PageFile(page)) == ExtractOk;
+    bool found = false;
+    const QByteArray archive = ok ? ResourceBytes(id, &found) : QByteArray();
+    if (!found) {
+        if (error)
+            *error = WriteError(WriteError::Other, PageFile(page),
+                                QStringLiteral("The page archive is missing"));
+        return false;
+    }
+    return WriteFileAtomically(PageFile(page), archive, error);
+}
+
+QString PracticeSession::timeSoFarPath() const
+{
+    return TimeSoFarPath(m_choice.folder, m_choice.level, m_choice.code);
+}
+
+void PracticeSession::StoreTimeSoFar(qint64 seconds) const
+{
+    if (m_attempt == Attempt::First && !IsMarked())
+        ::StoreTimeSoFar(timeSoFarPath(), PaperIndex(), seconds);
 }
 
 bool PracticeSession::IsCarried(int box) const
@@ -133,8 +157,7 @@ bool PracticeSession::MoveToPage(int page, const QStringList &pageTexts, WriteEr
     return saved;
 }
 
-template <typename BoxTest>
-QList<int> PracticeSession::pagesWhere(BoxTest test) const
+template <typename BoxTest> QList<int> PracticeSession::pagesWhere(BoxTest test) const
 {
     QList<int> pages;
     for (int i = 1; i <= BoxCount(); ++i) {
@@ -167,6 +190,16 @@ int PracticeSession::AnsweredCount() const
     return count;
 }
 
+int PracticeSession::AnsweredCount(const QStringList &pageTexts) const
+{
+    const int d = BoxOffset(m_page);
+    const int n = qMin<int>(BoxesOnPage(m_page), int(pageTexts.size()));
+    int count = AnsweredCount();
+    for (int k = 1; k <= n; ++k)
+        count += int(!pageTexts[k - 1].isEmpty()) - int(!m_answers[d + k].isEmpty());
+    return count;
+}
+
 bool PracticeSession::HasEmptyAnswer() const
 {
     for (int i = 1; i <= BoxCount(); ++i) {
@@ -191,6 +224,9 @@ bool PracticeSession::Mark(const QDateTime &start, const QDateTime &now, WriteEr
             return false;
         m_timeTaken = marking.timeTaken;
         m_date = marking.date;
+        // The whole time is in the marks now; a later erase starts the paper afresh.
+        if (m_timeSoFar > 0)
+            ::StoreTimeSoFar(timeSoFarPath(), PaperIndex(), 0);
     } else if (!StoreSecondAttemptMarking(paths(), m_choice.paperKey, m_choice.paperCount,
                                           m_resultLines, judged.results, BoxCount(), m_marks,
                                           percent, error)) {

@@ -33,6 +33,9 @@ public:
     // Reads the paper's tables, the stored answers and marks and the marks
     // records, in the order the window loads them.
     void Load();
+    // What the paper lacks to be worked ("its answer key"), empty when it is
+    // whole. A paper that lacks something must not be shown or stored.
+    QString Missing() const { return m_missing; }
 
     Attempt attempt() const { return m_attempt; }
     const Choice &choice() const { return m_choice; }
@@ -49,8 +52,16 @@ public:
     int BoxOffset(int page) const { return m_tables.BoxOffset(page); }
     // Working file of a page: "temppaper" + page id + ".mht" in the program folder.
     QString PageFile(int page) const;
-    // Writes the page's archive to its working file; false when it cannot.
-    bool ExtractPage(int page) const;
+    // Writes the page's archive to its working file; false, *error saying
+    // why, when it cannot.
+    bool ExtractPage(int page, WriteError *error = nullptr) const;
+
+    // Seconds spent on an unmarked first attempt in earlier sittings, which
+    // its clock goes on from; 0 otherwise.
+    qint64 TimeSoFar() const { return m_timeSoFar; }
+    // Keeps the whole time spent so far on an unmarked first attempt for the
+    // next sitting. A failure is not reported: it only costs the clock.
+    void StoreTimeSoFar(qint64 seconds) const;
 
     // Answers and marks of this attempt, 1 .. BoxCount.
     const FieldList &Answers() const { return m_answers; }
@@ -92,6 +103,8 @@ public:
     QList<int> WrongPages() const;
     // Boxes whose stored answer is not empty (blanks count as answered).
     int AnsweredCount() const;
+    // The same with the texts now in the boxes of the page shown.
+    int AnsweredCount(const QStringList &pageTexts) const;
     // True when a box the pupil has to answer is still empty.
     bool HasEmptyAnswer() const;
 
@@ -104,9 +117,9 @@ public:
 
 private:
     ResultsPaths paths() const;
-    template <typename BoxTest>
-    QList<int> pagesWhere(BoxTest test) const;
+    template <typename BoxTest> QList<int> pagesWhere(BoxTest test) const;
     QString answersPath() const;
+    QString timeSoFarPath() const;
 
     Attempt m_attempt;
     Choice m_choice;
@@ -126,4 +139,6 @@ private:
     QString m_timeTaken;
     QString m_date;
     int m_rawScore = 0;
+    QString m_missing;
+    qint64 m_timeSoFar = 0;
 };

@@ -6,6 +6,7 @@
 #include "practice/CornerResize.h"
 #include "practice/MarkingBars.h"
 #include "practice/PracticeLabels.h"
+#include "practice/PracticeToolStrip.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
 #include "practice/StatusBand.h"
@@ -34,20 +35,6 @@ constexpr int kHideStripWidth = 150;
 // The longest a page change holds the window's painting for its page.
 constexpr int kPageChangeHoldMs = 400;
 
-struct ToolSpec
-{
-    const char *caption;
-    const char *tip;
-    const char *stem;
-    bool canDisable;
-};
-
-constexpr ToolSpec kTools[6] = {
-    {"Save", "Save paper", "save", true},        {"Mark", "Mark paper", "mark", true},
-    {"Print", "Print question", "print", false}, {"Close", "Close paper", "close", false},
-    {"Back", "Previous question", "back", true}, {"Next", "Next question", "forward", true},
-};
-
 QSize twSize(const QSize &pixels)
 {
     return QSize(Tw(pixels.width()), Tw(pixels.height()));
@@ -63,6 +50,18 @@ PracticeWindow::PracticeWindow(Attempt attempt, SharedState &home, QWidget *pare
     setObjectName(attempt == Attempt::First ? QStringLiteral("Test1") : QStringLiteral("Test2"));
     setAttribute(Qt::WA_DeleteOnClose);
     Form_Load();
+}
+
+PracticeWindow *PracticeWindow::Open(Attempt attempt, SharedState &home, QWidget *owner)
+{
+    auto *window = new PracticeWindow(attempt, home);
+    const QString problem = window->m_openProblem;
+    if (problem.isEmpty())
+        return window;
+    window->m_unloaded = true;
+    delete window;
+    AskPopUp(home.ProgramFolder, QStringLiteral("Quorvane"), problem, 1, owner);
+    return nullptr;
 }
 
 PracticeWindow::~PracticeWindow()
@@ -85,6 +84,23 @@ void PracticeWindow::Form_Load()
     }
 
     m_session.Load();
+    // A paper without all its tables, or whose first page cannot be made
+    // ready, is not opened: shown, it would store empty answers over the
+    // pupil's and mark them.
+    if (const QString missing = m_session.Missing(); !missing.isEmpty()) {
+        m_openProblem = QStringLiteral("The paper could not be opened: %1 is missing from this "
+                                       "copy of Quorvane. Nothing was changed; please install "
+                                       "Quorvane again.")
+                            .arg(missing);
+        return;
+    }
+    if (WriteError error; !m_session.ExtractPage(m_session.QSCount(), &error)) {
+        m_openProblem =
+            QStringLiteral("The paper could not be opened: its first page could not "
+                           "be made ready because %1. Nothing was changed; %2.")
+                .arg(error.reason(), error.remedy(QStringLiteral("open the paper again")));
+        return;
+    }
     const QString caption = m_session.Caption(m_home.SubH1);
     setWindowTitle(caption);
     setTitleText(caption);
@@ -97,17 +113,18 @@ void PracticeWindow::Form_Load()
         m_statusBand->LTime()->setText(m_session.LTime());
         m_statusBand->ETime()->setText(m_session.ETime());
     }
-    m_pScoring->setText(m_session.PScoring());
+    m_toolStrip->setPercent(m_session.PScoring());
     FillRemainingList();
     if (m_session.IsMarked())
         MarkPaper();
     m_sheet->FocusFirstEmptyBox();
 
     m_sheetShown = true;
-    m_startTime = QDateTime::currentDateTime();
+    // The clock goes on from the time spent in earlier sittings.
+    m_startTime = QDateTime::currentDateTime().addSecs(-m_session.TimeSoFar());
     m_statusBand->lblTotalQ()->setText(QString::number(m_session.BoxCount()));
     if (m_statusBand->lblDate())
-        m_statusBand->lblDate()->setText(ShortDateText(m_startTime.date()));
+        m_statusBand->lblDate()->setText(ShortDateText(QDate::currentDate()));
     Timer1_Timer();
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -119,17 +136,15 @@ void PracticeWindow::LoadSkin()
 {
     const QString folder = m_home.ProgramFolder;
 
-    m_toolStrip = new QWidget(this);
-    m_toolStrip->setObjectName(QStringLiteral("ScnTabBG"));
-    FillColour(m_toolStrip, kCream);
     buildToolbar();
-    buildScorePanel();
 
     m_view = new QuestionView(this);
     connect(m_view, &QuestionView::pageLoaded, this, &PracticeWindow::questionPageLoaded);
     m_pageChange = new PaintHold(this, kPageChangeHoldMs);
     connect(m_view, &QuestionView::pageLoaded, m_pageChange, &PaintHold::release);
     connect(m_view, &QuestionView::questionPrinted, this, &PracticeWindow::questionPrinted);
+    connect(m_view, &QuestionView::backRequested, this, &PracticeWindow::PreviousQuestion);
+    connect(m_view, &QuestionView::forwardRequested, this, &PracticeWindow::NextQuestion);
 
     m_titleBand = new QWidget(this);
     m_titleBand->setObjectName(QStringLiteral("QnTitleBG"));
@@ -195,52 +210,16 @@ void PracticeWindow::LoadSkin()
 
 void PracticeWindow::buildToolbar()
 {
-    const QString folder = m_home.ProgramFolder;
-    for (int i = 0; i < 6; ++i) {
-        const ToolSpec &spec = kTools[i];
-        const QString n = QString::number(i + 1);
-        auto *button = new PictureButton(m_toolStrip, QStringLiteral("ToolBar0") + n, folder);
-        const QString stem = QLatin1String(spec.stem);
-        button->setPictures(stem + QStringLiteral("_off.bmp"), stem + QStringLiteral("_on.bmp"),
-                            stem + QStringLiteral("_pressed.bmp"),
-                            spec.canDisable ? stem + QStringLiteral("_disabled.bmp") : QString());
-        button->setCaptionLabelName(QStringLiteral("lblTB0") + n);
-        button->setCaption(QLatin1String(spec.caption));
-        button->setToolTip(QLatin1String(spec.tip));
-        button->setPressTracker(&m_pressTrack);
-        button->resize(button->sizeHint());
-        m_tools[size_t(i)] = button;
-    }
+    m_toolStrip = new PracticeToolStrip(m_home.ProgramFolder, &m_pressTrack, this);
+    for (int i = 0; i < 6; ++i)
+        m_tools[size_t(i)] = m_toolStrip->tool(i);
+    m_paperSum = m_toolStrip->paperSum();
     connect(m_tools[0], &PictureButton::clicked, this, &PracticeWindow::SavePaper);
     connect(m_tools[1], &PictureButton::clicked, this, &PracticeWindow::MarkPaper);
     connect(m_tools[2], &PictureButton::clicked, this, &PracticeWindow::PrintQuestion);
     connect(m_tools[3], &PictureButton::clicked, this, &PracticeWindow::ClosePaper);
     connect(m_tools[4], &PictureButton::clicked, this, &PracticeWindow::PreviousQuestion);
     connect(m_tools[5], &PictureButton::clicked, this, &PracticeWindow::NextQuestion);
-}
-
-void PracticeWindow::buildScorePanel()
-{
-    m_paperSum = new QLabel(m_toolStrip);
-    m_paperSum->setObjectName(QStringLiteral("PaperSum"));
-    m_paperSum->setPixmap(SkinPicture(m_home.ProgramFolder, QStringLiteral("pen.bmp")));
-    m_paperSum->adjustSize();
-    if (m_paperSum->size().isEmpty())
-        m_paperSum->resize(Px(1800), Px(720));
-
-    auto *caption =
-        TextLabel(QStringLiteral("lblScore"), QStringLiteral("Score"), m_paperSum, 8, false);
-    caption->setGeometry(Px(120), Px(60), Px(1560), Px(225));
-    caption->setAlignment(Qt::AlignCenter);
-    m_pScoring = TextLabel(QStringLiteral("PScoring"), QString(), m_paperSum, 14, true);
-    m_pScoring->setToolTip(QStringLiteral("Your score"));
-    m_pScoring->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pScoring->setGeometry(Px(60), Px(270), Px(1200), Px(390));
-    m_pScoringL = TextLabel(QStringLiteral("PScoringL"), QStringLiteral("%"), m_paperSum, 14, true);
-    m_pScoringL->setGeometry(Px(1290), Px(270), Px(420), Px(390));
-    m_scoring = new QLabel(QStringLiteral("100"), m_paperSum);
-    m_scoring->setObjectName(QStringLiteral("Scoring"));
-    m_scoring->hide();
 }
 
 void PracticeWindow::buildStatusBand()
@@ -287,12 +266,10 @@ void PracticeWindow::Form_Resize()
     pRoundCorners();
 }
 
+// The page's working file is written before the page is shown.
 void PracticeWindow::ShowQuestionPage()
 {
-    if (m_session.ExtractPage(m_session.QSCount()))
-        m_view->ShowFile(m_session.PageFile(m_session.QSCount()));
-    else
-        m_pageChange->release();
+    m_view->ShowFile(m_session.PageFile(m_session.QSCount()));
 }
 
 // Open, the list offers the pages still to answer; marked, the pages to review.
@@ -316,6 +293,17 @@ void PracticeWindow::ChangePage(int page)
 {
     if (page < 1 || page > m_session.PageCount())
         return;
+    // The boxes never stand beside a page that is not theirs: without its
+    // page the window stays where it is.
+    if (WriteError pageError; !m_session.ExtractPage(page, &pageError)) {
+        askPopUp(QStringLiteral("Quorvane"),
+                 QStringLiteral("Question %1 could not be shown because %2. Your answers are "
+                                "still here; %3.")
+                     .arg(QString::number(page), pageError.reason(),
+                          pageError.remedy(QStringLiteral("try again"))),
+                 1);
+        return;
+    }
     // The window shows the new page and its boxes together, once the page is in.
     m_pageChange->hold();
     const QString leaving = m_session.PageFile(m_session.QSCount());
@@ -325,7 +313,7 @@ void PracticeWindow::ChangePage(int page)
     m_qnTitle->setText(QStringLiteral("Question ") + QString::number(m_session.QSCount()));
     m_sheet->SetupAnswerBoxes(m_session, m_session.IsMarked());
     m_sheet->ShowAnswerFrames(m_session.BoxesOnPage(m_session.QSCount()));
-    if (QFile::exists(leaving))
+    if (leaving != m_session.PageFile(m_session.QSCount()) && QFile::exists(leaving))
         QFile::remove(leaving);
     ShowQuestionPage();
     FillRemainingList();
@@ -375,7 +363,42 @@ void PracticeWindow::SavePaper()
         reportSaveFailure(error);
         return;
     }
+    m_session.StoreTimeSoFar(elapsedSeconds());
     askPopUp(QStringLiteral("Quorvane"), QStringLiteral("Paper saved"), 1);
+}
+
+qint64 PracticeWindow::elapsedSeconds() const
+{
+    return m_startTime.secsTo(QDateTime::currentDateTime());
+}
+
+// Closing keeps what was typed on the page shown, as a page change does. A
+// paper is never marked on the way out.
+bool PracticeWindow::storeBeforeClosing()
+{
+    if (m_session.IsMarked())
+        return true;
+    m_session.StorePageAnswers(m_sheet->PageTexts());
+    WriteError error;
+    if (m_session.SaveAnswers(&error)) {
+        m_session.StoreTimeSoFar(elapsedSeconds());
+        return true;
+    }
+    return askPopUp(QStringLiteral("Close Practice"),
+                    QStringLiteral("Your answers could not be saved because %1. Close anyway and "
+                                   "lose them?")
+                        .arg(error.reason()),
+                    2, PopUpFocus::Second);
+}
+
+bool PracticeWindow::CloseKeepingAnswers()
+{
+    if (m_unloaded)
+        return true;
+    if (!storeBeforeClosing())
+        return false;
+    Unload();
+    return true;
 }
 
 void PracticeWindow::MarkPaper()
@@ -408,8 +431,7 @@ void PracticeWindow::MarkPaper()
                      1);
             return;
         }
-        m_scoring->setText(QString::number(m_session.Scoring()));
-        m_pScoring->setText(m_session.PScoring());
+        m_toolStrip->setScore(m_session.PScoring(), m_session.Scoring());
         if (m_statusBand->LTime()) {
             m_statusBand->LTime()->setText(m_session.LTime());
             m_statusBand->ETime()->setText(m_session.ETime());
@@ -446,7 +468,7 @@ void PracticeWindow::ShowMarkedView()
 void PracticeWindow::ClosePaper()
 {
     if (askPopUp(QStringLiteral("Close Practice"), QStringLiteral("Confirm?"), 2))
-        Unload();
+        CloseKeepingAnswers();
 }
 
 void PracticeWindow::PrintQuestion()
@@ -489,10 +511,13 @@ void PracticeWindow::Unload()
     m_home.RefreshContents();
 }
 
+// Closed by the system (a logout, say), the window stores the answers first
+// without the question, and stays open when the pupil keeps it.
 void PracticeWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_unloaded) {
-        Unload();
+        if (!CloseKeepingAnswers())
+            event->ignore();
         return;
     }
     SkinnedWindow::closeEvent(event);
@@ -523,9 +548,10 @@ void PracticeWindow::Timer1_Timer()
     for (int i = 0; i < 6; ++i)
         m_tools[size_t(i)]->setEnabled(enabled[i]);
     if (m_statusBand->lblClock())
-        m_statusBand->lblClock()->setText(
-            ElapsedText(m_startTime.secsTo(QDateTime::currentDateTime())));
-    m_statusBand->lblAnsweredQ()->setText(QString::number(m_session.AnsweredCount()));
+        m_statusBand->lblClock()->setText(ElapsedText(elapsedSeconds()));
+    // What is in the boxes now counts, on the page shown too.
+    m_statusBand->lblAnsweredQ()->setText(
+        QString::number(m_session.AnsweredCount(m_sheet->PageTexts())));
 }
 
 void PracticeWindow::ImgHandle_Click()

@@ -13,6 +13,7 @@ class AnswerSheet;
 class MarkingBars;
 class PaintHold;
 class PictureButton;
+class PracticeToolStrip;
 class QLabel;
 class QTimer;
 class QuestionPageLink;
@@ -32,8 +33,19 @@ public:
     PracticeWindow(Attempt attempt, SharedState &home, QWidget *parent = nullptr);
     ~PracticeWindow() override;
 
+    // Opens a practice window for the paper the home window chose. A paper
+    // that cannot be opened whole is not: the pop-up says why, over `owner`,
+    // and null is returned.
+    static PracticeWindow *Open(Attempt attempt, SharedState &home, QWidget *owner = nullptr);
+    // Why the paper was not opened, empty when it was.
+    QString OpenProblem() const { return m_openProblem; }
+
     // Closes the window without asking: deletes the page file and refreshes the home window.
     void Unload();
+    // Stores the answers of an unmarked paper, as a page change does, then
+    // unloads. When they cannot be stored the pupil is told why and asked
+    // whether to close and lose them (No first); false when the window stays open.
+    bool CloseKeepingAnswers();
     // Pause between the fifteen steps of the marking animation (200 ms).
     void setMarkingStepDelay(int ms) { m_stepDelay = ms; }
     // Whether Print asks through the print dialog first (yes); tests print
@@ -75,7 +87,6 @@ private:
     void LoadSkin();
     void buildToolbar();
     void buildStatusBand();
-    void buildScorePanel();
     void Form_Resize();
     void ChangePage(int page);
     void ShowQuestionPage();
@@ -89,6 +100,9 @@ private:
     bool askPopUp(const QString &title, const QString &message, int buttons,
                   PopUpFocus focus = PopUpFocus::First);
     void reportSaveFailure(const WriteError &error);
+    bool storeBeforeClosing();
+    // The time taken so far, earlier sittings included.
+    qint64 elapsedSeconds() const;
 
     Attempt m_attempt;
     SharedState &m_home;
@@ -101,17 +115,15 @@ private:
     int m_stepDelay = 200;
     bool m_printDialog = true;
     bool m_shownOnce = false;
+    QString m_openProblem;
     PracticeRects m_rects;
     PracticePieces m_pieces;
 
     QTimer *m_timer = nullptr;
     PaintHold *m_pageChange = nullptr;
-    QWidget *m_toolStrip = nullptr;
+    PracticeToolStrip *m_toolStrip = nullptr;
     std::array<PictureButton *, 6> m_tools{};
     QLabel *m_paperSum = nullptr;
-    QLabel *m_pScoring = nullptr;
-    QLabel *m_pScoringL = nullptr;
-    QLabel *m_scoring = nullptr;
     QWidget *m_titleBand = nullptr;
     QLabel *m_qnTitle = nullptr;
     QuestionView *m_view = nullptr;

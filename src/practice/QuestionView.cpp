@@ -1,6 +1,7 @@
 #include "practice/QuestionView.h"
 
 #include "content/SafeWrite.h"
+#include "practice/QuestionPage.h"
 
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -19,6 +20,8 @@ constexpr int kPrintResolution = 300;
 QuestionView::QuestionView(QWidget *parent) : QWebEngineView(parent)
 {
     setObjectName(QStringLiteral("brwWebBrowser"));
+    m_page = new QuestionPage(this);
+    setPage(m_page);
     // The page's own menu would offer Copy.
     setContextMenuPolicy(Qt::NoContextMenu);
     connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -30,7 +33,9 @@ QuestionView::QuestionView(QWidget *parent) : QWebEngineView(parent)
 
 void QuestionView::ShowFile(const QString &path)
 {
-    setUrl(QUrl::fromLocalFile(path));
+    const QUrl archive = QUrl::fromLocalFile(path);
+    m_page->setArchive(archive);
+    setUrl(archive);
 }
 
 // The widget that receives the page's input is replaced after a renderer
@@ -54,6 +59,22 @@ void QuestionView::attachDocument()
 
 bool QuestionView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The mouse's back and forward buttons turn the paper's pages, as Back
+    // and Next do; the view's own history would lead to pages long gone.
+    if (watched == m_watched &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (button == Qt::BackButton || button == Qt::ForwardButton) {
+            if (event->type() == QEvent::MouseButtonPress)
+                QMetaObject::invokeMethod(this,
+                                          button == Qt::BackButton
+                                              ? &QuestionView::backRequested
+                                              : &QuestionView::forwardRequested,
+                                          Qt::QueuedConnection);
+            return true;
+        }
+    }
     if (watched == m_watched) {
         bool guard = false;
         if (event->type() == QEvent::KeyPress) {

@@ -3,11 +3,14 @@
 #include <QWebEngineView>
 
 class QPrinter;
+class QuestionPage;
 
 // The HTML view of the question page (brwWebBrowser). It shows the working
 // file of a page archive, reports each finished load, and guards the page
 // against copying: Ctrl+C, Ctrl+X or the right button inside the page shows
 // "Invalid operation". Keys typed elsewhere (the answer boxes) are not watched.
+// The view never leaves the archive it was given (QuestionPage), and the
+// mouse's back and forward buttons over it ask for the paper's Back and Next.
 class QuestionView : public QWebEngineView
 {
     Q_OBJECT
@@ -15,8 +18,9 @@ class QuestionView : public QWebEngineView
 public:
     explicit QuestionView(QWidget *parent = nullptr);
 
-    // Points the view at a local archive file.
+    // Points the view at a local archive file, the only one it may then show.
     void ShowFile(const QString &path);
+    QuestionPage *questionPage() const { return m_page; }
     // Prints the page shown on `printer`, after the print dialog when `ask` is
     // set. Returns false when the dialog was cancelled; questionPrinted follows
     // once the printing has finished. A PDF file replaces the file only once
@@ -35,6 +39,9 @@ signals:
     void copyAttempted();
     // A print started by PrintQuestion has finished.
     void questionPrinted(bool ok);
+    // The mouse's back or forward button was pressed over the page.
+    void backRequested();
+    void forwardRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,6 +52,7 @@ private:
 
     void pdfReady(const QString &path, const QByteArray &pdf);
 
+    QuestionPage *m_page = nullptr;
     QObject *m_watched = nullptr;
     QString m_printedFile;
     QString m_printError;

@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, boxes);
         QFETCH(int, total);
         QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 2, paper);
+        const PaperTables t = LoadPaperTables(2, paper);
         QCOMPARE(int(t.PageCount), pages);
         QCOMPARE(int(t.BoxCount), boxes);
         QCOMPARE(t.TotalMarks, total);
@@ -109,7 +109,7 @@ private slots:
     void boxOffsetsFollowThePages()
     {
         QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 2, 104);
+        const PaperTables t = LoadPaperTables(2, 104);
         QCOMPARE(t.PageIds.toList(), (QStringList{"10049", "10050", "10051"}));
         QCOMPARE(t.BoxesPerPage.toList(), (QList<qint16>{1, 5, 10}));
         QCOMPARE(t.BoxOffset(1), 0);
@@ -126,7 +126,7 @@ private slots:
     void explanationsSitBesideTheirBoxes()
     {
         QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 2, 103);
+        const PaperTables t = LoadPaperTables(2, 103);
         QCOMPARE(t.Explanations[4], QStringLiteral("Here 2 < 3 & *bold* words stay text."));
         QCOMPARE(t.Explanations[6],
                  QStringLiteral("Option *1* fits: box 1 of page 10045 needs it."));
@@ -137,7 +137,7 @@ private slots:
     {
         // The fixture's level 1 packs paper 101 without an explanations table.
         QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 1, 101);
+        const PaperTables t = LoadPaperTables(1, 101);
         QCOMPARE(int(t.BoxCount), 40);
         QCOMPARE(t.TotalMarks, 40);
         QCOMPARE(t.Explanations.size(), 40);
@@ -148,7 +148,7 @@ private slots:
     void groupContinuationKeepsItsSpace()
     {
         QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 2, 105);
+        const PaperTables t = LoadPaperTables(2, 105);
         QCOMPARE(t.BoxKinds.toList(), (QStringList{"L", "N", "F", "X", "R", "M", "G", "G", "G",
                                                    "T", "Z"}));
         QCOMPARE(t.AnswerKey[7], QStringLiteral(";red;green;blue"));

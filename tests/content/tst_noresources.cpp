@@ -24,8 +24,9 @@ private slots:
 
     void paperTablesStayEmpty()
     {
-        QTemporaryDir dir;
-        const PaperTables t = LoadPaperTables(dir.path(), 2, 101);
+        QString missing;
+        const PaperTables t = LoadPaperTables(2, 101, &missing);
+        QCOMPARE(missing, QStringLiteral("its list of pages"));
         QCOMPARE(int(t.PageCount), 0);
         QCOMPARE(int(t.BoxCount), 0);
         QCOMPARE(t.TotalMarks, 0);

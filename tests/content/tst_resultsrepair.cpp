@@ -294,6 +294,32 @@ private slots:
         for (int i = 0; i < 12; ++i)
             QCOMPARE(QFileInfo::exists(sets[i]), i >= 2);
     }
+
+    // A clock set back names new sets before old ones: the ten made last are
+    // kept all the same, the one just made among them, and an erase keeps its copy.
+    void backupsSurviveAClockSetBack()
+    {
+        QStringList sets;
+        for (int i = 0; i < 10; ++i)
+            sets.append(BackUpResultsFiles(m_dir.path(), m_config, kNow.addDays(i)));
+        const QDateTime setBack = kNow.addYears(-1);
+        const QString made = BackUpResultsFiles(m_dir.path(), m_config, setBack);
+        QCOMPARE(QFileInfo(made).fileName(), QStringLiteral("2024-03-14_16-05-09"));
+        QVERIFY(QFileInfo::exists(made));
+        QVERIFY(!QFileInfo::exists(sets[0]));
+        for (int i = 1; i < 10; ++i)
+            QVERIFY(QFileInfo::exists(sets[i]));
+
+        const QByteArray answers = FileBytes(m_paths.first);
+        QVERIFY(answers.contains("went"));
+        QVERIFY(EraseAllResults(m_dir.path(), m_config, setBack.addSecs(-60)));
+        const QString erased = BackupsFolder(m_dir.path()) + QStringLiteral("/2024-03-14_16-04-09");
+        QCOMPARE(
+            FileBytes(QDir(erased).filePath(ResultsFileName(ResultsFile::FirstAnswers, 2, "TS"))),
+            answers);
+        QVERIFY(QFileInfo::exists(made));
+        QVERIFY(!QFileInfo::exists(sets[1]));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestResultsRepair)

@@ -68,7 +68,7 @@ private slots:
         QTest::newRow("59 seconds") << qint64(59) << "0:0:59";
         QTest::newRow("one minute") << qint64(60) << "0:1:0";
         QTest::newRow("1:2:3") << qint64(3723) << "1:2:3";
-        QTest::newRow("wraps after a day") << qint64(25 * 3600) << "1:0:0";
+        QTest::newRow("past a day") << qint64(28 * 3600 + 23 * 60 + 30) << "28:23:30";
     }
     void elapsedText()
     {

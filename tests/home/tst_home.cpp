@@ -368,6 +368,7 @@ void TestHome::tabsAndToolbar()
              QStringLiteral("Trash past results"));
     QVERIFY(!child<QWidget>(home, QStringLiteral("ToolBar03"))->isVisible());
     QCOMPARE(captionOf(home, QStringLiteral("ProgramName")), home.config().title);
+    QCOMPARE(captionOf(home, QStringLiteral("Label36")), QStringLiteral("For Linux"));
 
     QCOMPARE(click(QStringLiteral("ToolBar02")), QStringLiteral("Body_Trash"));
     QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash"))->isVisible());

@@ -2,8 +2,9 @@
 // practice window (page changes, save, first and second marking) and the
 // erase, over and over in the given folder, until it is killed. Before each
 // group of writes it appends to the log, in one write, the record lines the
-// group is about to store ("I <file> <key> <line>"), and "D" once the group is
-// done, so that the test can tell an old record from a new one.
+// group is about to store ("I <file> <key> <line>"), then "D" once the group is
+// done, or "F" when it failed and changed nothing, so that the test can tell
+// an old record from a new one.
 //
 // Usage: crash_child <folder> <log> <seed>
 
@@ -54,7 +55,8 @@ private:
         const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
         [[maybe_unused]] const ssize_t written = ::write(m_log, text.constData(), text.size());
     }
-    void done() { announce({QStringLiteral("D")}); }
+    // The end of the group announced last: stored, or refused with nothing changed.
+    void finished(bool stored) { announce({stored ? QStringLiteral("D") : QStringLiteral("F")}); }
     static QString intent(const QString &file, const QString &key, const QString &line)
     {
         return QStringLiteral("I %1 %2 %3").arg(file, key, line);
@@ -83,11 +85,7 @@ private:
             const QStringList typed = pageTexts(s, page);
             s.StorePageAnswers(typed);
             announce({intent(answersFile, QString::number(key), answersLine(s))});
-            if (page < pages)
-                s.MoveToPage(page + 1, typed);
-            else
-                s.SaveAnswers();
-            done();
+            finished(page < pages ? s.MoveToPage(page + 1, typed) : s.SaveAnswers());
             // The window deletes a page's file when it leaves the page or closes.
             QFile::remove(s.PageFile(page));
         }
@@ -142,8 +140,7 @@ private:
                             QString::number(key),
                             BuildRecordLine(QString::number(key), judged.results, s.BoxCount())));
         announce(lines);
-        s.Mark(kWhen, kWhen);
-        done();
+        finished(s.Mark(kWhen, kWhen));
     }
 
     static bool allMarked(const MarksRecords &marks)
@@ -171,8 +168,7 @@ private:
             }
         }
         announce(lines);
-        EraseAllResults(m_folder, m_config, kWhen);
-        done();
+        finished(EraseAllResults(m_folder, m_config, kWhen));
     }
 
     QString m_folder;

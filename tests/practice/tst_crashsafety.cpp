@@ -32,6 +32,8 @@ class TestCrashSafety : public QObject
     QHash<QString, QString> m_committed; // "file key" -> record line
     QHash<QString, QString> m_pending;   // the interrupted group's announced lines
     qsizetype m_logRead = 0;
+    int m_failedGroups = 0; // groups the worker reported as failed
+    int m_tornLines = 0;    // announcements cut short by a kill
 
     struct Figures
     {
@@ -64,6 +66,12 @@ class TestCrashSafety : public QObject
         return ReadRecordLine(pathOf(stem), fileKey.section(QLatin1Char(' '), 1, 1));
     }
 
+    // Reads what the dead worker logged since the last kill. Only whole lines
+    // count: a kill inside the write of an announcement can leave part of it
+    // (a write that crosses a page of the file is copied page by page, and a
+    // kill stops it between two), and that part is dropped, so that the next
+    // worker's first line is never read as its continuation. The group it
+    // announced had not started, since a group is announced before it writes.
     void readLog()
     {
         QFile log(m_logDir.filePath(QStringLiteral("log")));
@@ -81,21 +89,34 @@ class TestCrashSafety : public QObject
                 for (auto it = m_pending.cbegin(); it != m_pending.cend(); ++it)
                     m_committed.insert(it.key(), it.value());
                 m_pending.clear();
+            } else if (line == QLatin1String("F")) {
+                ++m_failedGroups;
+                m_pending.clear();
             } else if (line.startsWith(QLatin1String("I "))) {
                 m_pending.insert(line.section(QLatin1Char(' '), 1, 2),
                                  line.section(QLatin1Char(' '), 3));
             }
         }
-        m_logRead = at;
+        m_tornLines += at < bytes.size() ? 1 : 0;
+        m_logRead = bytes.size();
     }
 
-    int unknownRecords() const
+    // Records that are neither the one committed before the kill nor the one
+    // the interrupted group announced; each is named with all three lines.
+    int unknownRecords(const char *when) const
     {
         int unknown = 0;
         for (auto it = m_committed.cbegin(); it != m_committed.cend(); ++it) {
             const QString now = actual(it.key());
-            if (now != it.value() && now != m_pending.value(it.key(), it.value()))
-                ++unknown;
+            const QString announced = m_pending.value(it.key(), it.value());
+            if (now == it.value() || now == announced)
+                continue;
+            ++unknown;
+            qWarning("%s: file %s, key %s\n  old:       %s\n  announced: %s\n  found:     %s", when,
+                     qPrintable(it.key().section(QLatin1Char(' '), 0, 0)),
+                     qPrintable(it.key().section(QLatin1Char(' '), 1)), qPrintable(it.value()),
+                     m_pending.contains(it.key()) ? qPrintable(announced) : "(none)",
+                     qPrintable(now));
         }
         return unknown;
     }
@@ -193,7 +214,7 @@ private slots:
             f.inMarking += m_pending.contains(QStringLiteral("marks FSE")) ? 1 : 0;
             f.inGroup += QFile::exists(m_dir.filePath(kJournalName)) ? 1 : 0;
             f.unreadable += unreadableFiles();
-            f.unknownRecords += unknownRecords();
+            f.unknownRecords += unknownRecords("after a kill");
             f.apartBefore += agree() ? 0 : 1;
             f.leftBehind += leftoverFiles() - (QFile::exists(m_dir.filePath(kJournalName)) ? 1 : 0);
 
@@ -202,7 +223,7 @@ private slots:
             QVERIFY2(report.problem.isEmpty(), qPrintable(report.problem));
             f.repairsNeeded += report.notice().isEmpty() ? 0 : 1;
             f.leftovers += leftoverFiles();
-            f.unknownRecords += unknownRecords();
+            f.unknownRecords += unknownRecords("after recovery");
             f.apartAfter += agree() ? 0 : 1;
 
             for (auto it = m_committed.begin(); it != m_committed.end(); ++it)
@@ -211,10 +232,14 @@ private slots:
         }
         qInfo("%d kills: %d during a marking or an erase, %d of them with a journal left, %d "
               "with marks, results and trend apart before recovery, %d temporary or working files "
-              "left; %d unreadable files, %d records neither old nor new, %d repairs needed, %d "
-              "files left after recovery, %d disagreements after recovery",
-              f.kills, f.inMarking, f.inGroup, f.apartBefore, f.leftBehind, f.unreadable,
-              f.unknownRecords, f.repairsNeeded, f.leftovers, f.apartAfter);
+              "left, %d announcements cut short; %d failed groups, %d unreadable files, %d "
+              "records neither old nor new, %d repairs needed, %d files left after recovery, %d "
+              "disagreements after recovery",
+              f.kills, f.inMarking, f.inGroup, f.apartBefore, f.leftBehind, m_tornLines,
+              m_failedGroups, f.unreadable, f.unknownRecords, f.repairsNeeded, f.leftovers,
+              f.apartAfter);
+        // Nothing in the worker's folder makes a write fail.
+        QCOMPARE(m_failedGroups, 0);
         QCOMPARE(f.unreadable, 0);
         QCOMPARE(f.unknownRecords, 0);
         QCOMPARE(f.repairsNeeded, 0);

@@ -9,7 +9,9 @@
 #include "practice/PracticeSession.h"
 #include "practice/PracticeWindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -131,6 +133,134 @@ private slots:
             RecoverResultsFiles(folder(), m_config, QDateTime::currentDateTime());
         QVERIFY(again.problem.isEmpty());
         QCOMPARE(FileBytes(m_paths.trend), QByteArray("#TRD#"));
+    }
+
+    // On a full disk a paper is not opened at all rather than opened without
+    // its page or tables; the pupil is told why and nothing is written.
+    void aPaperThatCannotBeMadeReadyIsNotOpened()
+    {
+        m_disk->fill();
+        const QMap<QString, QByteArray> before = snapshot();
+        m_home.PaperNum = 104;
+        m_home.TopicCount = 1;
+        AnswerPopUps popUps({true});
+        QVERIFY(!PracticeWindow::Open(Attempt::First, m_home));
+        QVERIFY(popUps.done());
+        QCOMPARE(popUps.seen.value(0).message,
+                 QStringLiteral("The paper could not be opened: its first page could not be made "
+                                "ready because the disk is full. Nothing was changed; free some "
+                                "space and open the paper again."));
+        QCOMPARE(snapshot(), before);
+    }
+
+    // With a few kilobytes free a paper opens whole: every box, the stored
+    // answers and, in the second attempt, the explanations. Save and Mark
+    // store the truth or say that they could not, and nothing is wiped.
+    void aNearlyFullDiskOpensPapersWhole()
+    {
+        FieldList lines = ReadPaperLines(m_paths.first, 10);
+        FieldList stored(16);
+        for (int i = 1; i <= 3; ++i)
+            stored.set(i, QStringLiteral("kept%1").arg(i));
+        QVERIFY(SavePaperRecord(lines, 104, stored, 16, 10, m_paths.first));
+        m_disk->leaveFree(12 * 1024);
+
+        PracticeWindow *w = OpenPracticeWindow(m_home, 104);
+        QVERIFY(w);
+        QCOMPARE(w->session().BoxCount(), 16);
+        QCOMPARE(child<QLabel>(w, "lblTotalQ")->text(), QStringLiteral("16"));
+        QCOMPARE(w->answerSheet()->Frame(1)->FA->text(), QStringLiteral("kept1"));
+        {
+            AnswerPopUps popUps({true});
+            w->SavePaper();
+            QVERIFY(popUps.done());
+        }
+        QCOMPARE(PaperFields(ReadPaperLines(m_paths.first, 10), 4, 16)[1], QStringLiteral("kept1"));
+        QVERIFY(!FileBytes(m_paths.first).contains("#104#>\r\n"));
+        {
+            AnswerPopUps popUps({true, true});
+            w->MarkPaper();
+            QVERIFY(popUps.done());
+        }
+        const MarksRecords marks = ReadMarks(m_paths.marks, 10);
+        const FieldList results = PaperFields(ReadPaperLines(m_paths.fresults, 10), 4, 16);
+        int judged = 0;
+        for (int i = 1; i <= 16; ++i)
+            judged += results[i].isEmpty() ? 0 : 1;
+        if (w->session().IsMarked()) {
+            QCOMPARE(marks.FirstScores[4], w->session().PScoring());
+            QCOMPARE(judged, 16);
+        } else {
+            QCOMPARE(marks.FirstStates[4], QStringLiteral("0"));
+        }
+        QPointer<PracticeWindow> p(w);
+        w->Unload();
+        QTRY_VERIFY(p.isNull());
+
+        if (!ReadMarks(m_paths.marks, 10).FirstStates[4].startsWith(QLatin1Char('1'))) {
+            m_disk->freeFiller();
+            PracticeSession first(Attempt::First, {folder(), 2, m_config.code, 104, 1, 10});
+            first.Load();
+            const QDateTime now = QDateTime::currentDateTime();
+            QVERIFY(first.Mark(now, now));
+            m_disk->leaveFree(12 * 1024);
+        }
+        w = OpenPracticeWindow(m_home, 104, Attempt::Second);
+        QVERIFY(w);
+        QCOMPARE(w->session().BoxCount(), 16);
+        QVERIFY(!w->session().Explanation(2).isEmpty());
+        p = w;
+        w->Unload();
+        QTRY_VERIFY(p.isNull());
+    }
+
+    // A read-only disk: the message names the file and its folder.
+    void aReadOnlyFileIsNamed()
+    {
+        PracticeWindow *w = OpenPracticeWindow(m_home, 106);
+        w->answerSheet()->Frame(1)->FA->setText(QStringLiteral("kept"));
+        QVERIFY(m_disk->setReadOnly(true));
+        {
+            AnswerPopUps popUps({true});
+            w->SavePaper();
+            QVERIFY(popUps.done());
+            QCOMPARE(popUps.seen.value(0).message,
+                     QStringLiteral("The paper could not be saved because this computer does not "
+                                    "let Quorvane change the file first2TS.txt in the folder %1. "
+                                    "Your answers are still here; ask an adult to put this right, "
+                                    "then press Save again.")
+                         .arg(QDir::toNativeSeparators(folder())));
+        }
+        QVERIFY(m_disk->setReadOnly(false));
+        QPointer<PracticeWindow> p(w);
+        w->Unload();
+        QTRY_VERIFY(p.isNull());
+    }
+
+    // Closing on a full disk does not drop the answers without a word.
+    void closingOnAFullDiskAsks()
+    {
+        PracticeWindow *w = OpenPracticeWindow(m_home, 106);
+        QPointer<PracticeWindow> p(w);
+        w->answerSheet()->Frame(1)->FA->setText(QStringLiteral("kept"));
+        m_disk->fill();
+        const QMap<QString, QByteArray> before = snapshot();
+        {
+            AnswerPopUps popUps({true, false});
+            w->ClosePaper();
+            QVERIFY(popUps.done());
+            QCOMPARE(popUps.seen.value(1).message,
+                     QStringLiteral("Your answers could not be saved because the disk is full. "
+                                    "Close anyway and lose them?"));
+        }
+        QTest::qWait(50);
+        QVERIFY(!p.isNull());
+        QCOMPARE(snapshot(), before);
+        m_disk->freeFiller();
+        AnswerPopUps yes({true});
+        w->ClosePaper();
+        QTRY_VERIFY(p.isNull());
+        QCOMPARE(PaperFields(ReadPaperLines(m_paths.first, 10), 6, 20)[1], QStringLiteral("kept"));
     }
 
     void theWindowSaysSoAndKeepsTheAnswers()

@@ -3,11 +3,14 @@
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
 #include "content/ResultsStore.h"
+#include "content/SafeWrite.h"
+#include "content/TimeSoFar.h"
 #include "practice/AnswerFrame.h"
 #include "practice/AnswerSheet.h"
 #include "practice/AnswerValidator.h"
 #include "practice/MarkLabel.h"
 #include "practice/PracticeWindow.h"
+#include "practice/QuestionPage.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
 #include "ui/FocusMark.h"
@@ -108,6 +111,7 @@ private slots:
     void init()
     {
         QVERIFY(CreateResultsFiles(m_dir.path(), m_config).isEmpty());
+        QFile::remove(TimeSoFarPath(m_dir.path(), 2, m_config.code));
         m_paths = ResultsPaths::of(m_dir.path(), 2, m_config.code);
         m_home.refreshCount = 0;
     }
@@ -134,7 +138,8 @@ private slots:
         QVERIFY(!child<QWidget>(w, "ToolBar05")->isEnabled());
         QVERIFY(child<QWidget>(w, "ToolBar06")->isEnabled());
         QCOMPARE(child<QLabel>(w, "lblTotalQ")->text(), QStringLiteral("40"));
-        QCOMPARE(child<QLabel>(w, "lblAnsweredQ")->text(), QStringLiteral("0"));
+        // The answer typed counts at once, before it is stored.
+        QCOMPARE(child<QLabel>(w, "lblAnsweredQ")->text(), QStringLiteral("1"));
         QCOMPARE(child<QComboBox>(w, "RemQns")->count(), 40);
         QVERIFY(child<QLabel>(w, "PScoring")->text().isEmpty());
         QVERIFY(child<QLabel>(w, "lblClock")->text().startsWith(QLatin1String("0:0:")));
@@ -388,6 +393,29 @@ private slots:
         QTest::newRow("pasted plain text") << true << "went"
                                            << "went"
                                            << "";
+        const QString invisible = QStringLiteral(
+            "An answer cannot hold an invisible character that pasted text sometimes brings.");
+        QTest::newRow("typed no-break space") << false << "their\u00a0"
+                                              << "their "
+                                              << "";
+        QTest::newRow("pasted no-break space") << true << "a\u00a0b"
+                                               << "a b"
+                                               << "";
+        QTest::newRow("pasted ideographic space") << true << "a\u3000b"
+                                                  << "a b"
+                                                  << "";
+        QTest::newRow("pasted zero-width space") << true << "their\u200b"
+                                                 << "" << invisible;
+        QTest::newRow("pasted direction mark") << true << "\u200ftheir"
+                                               << "" << invisible;
+        QTest::newRow("pasted line separator") << true << "a\u2028b"
+                                               << "" << invisible;
+        QTest::newRow("pasted with a line break after") << true << "went\r\n"
+                                                        << "went"
+                                                        << "";
+        QTest::newRow("pasted with a tab before") << true << "\twent"
+                                                  << "went"
+                                                  << "";
     }
     void answerBoxesRefuseUnstorableCharacters()
     {
@@ -516,6 +544,173 @@ private slots:
         QTRY_VERIFY(p.isNull());
         QVERIFY(!QFile::exists(page));
         QCOMPARE(m_home.refreshCount, 1);
+    }
+
+    // However the window is closed, what was typed on the page shown is kept.
+    void closingKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("toolbar Close") << "toolbar";
+        QTest::newRow("title bar close") << "title bar";
+        QTest::newRow("closed by the system") << "system";
+    }
+    void closingKeepsWhatWasTyped()
+    {
+        QFETCH(QString, how);
+        PracticeWindow *w = open(106);
+        QPointer<PracticeWindow> p(w);
+        w->NextQuestion();
+        typeAnswers(w, {QStringLiteral("typed")});
+        AnswerPopUps yes({true});
+        if (how == QLatin1String("toolbar"))
+            QTest::mouseClick(child<QWidget>(w, "ToolBar04"), Qt::LeftButton);
+        else if (how == QLatin1String("title bar"))
+            QTest::mouseClick(child<QWidget>(w, "imgProgClose"), Qt::LeftButton);
+        else
+            w->close();
+        QTRY_VERIFY(p.isNull());
+        QCOMPARE(PaperFields(ReadPaperLines(m_paths.first, 10), 6, 20)[11],
+                 QStringLiteral("typed"));
+        QCOMPARE(ReadMarks(m_paths.marks, 10).FirstStates[6], QStringLiteral("0"));
+    }
+
+    // Answers that cannot be stored are not dropped without a word: the pupil
+    // may keep the window (No is the default) or close and lose them.
+    void aFailedStoreOnClosingAsks()
+    {
+        PracticeWindow *w = open(106);
+        QPointer<PracticeWindow> p(w);
+        typeAnswers(w, {QStringLiteral("kept")});
+        QVERIFY(QFile::remove(m_paths.first));
+        QVERIFY(QDir().mkpath(m_paths.first));
+        {
+            AnswerPopUps popUps({true, false});
+            w->ClosePaper();
+            QVERIFY(popUps.done());
+            QCOMPARE(popUps.seen.value(1).title, QStringLiteral("Close Practice"));
+            QCOMPARE(popUps.seen.value(1).message,
+                     QStringLiteral("Your answers could not be saved because a folder named "
+                                    "first2TS.txt stands where the file should be. Close anyway "
+                                    "and lose them?"));
+        }
+        QTest::qWait(50);
+        QVERIFY(!p.isNull());
+        QCOMPARE(w->answerSheet()->Frame(1)->FA->text(), QStringLiteral("kept"));
+        {
+            AnswerPopUps popUps({false});
+            w->close();
+            QVERIFY(popUps.done());
+        }
+        QVERIFY(!p.isNull());
+        AnswerPopUps closeAnyway({true, true});
+        w->ClosePaper();
+        QTRY_VERIFY(p.isNull());
+        QVERIFY(QDir().rmdir(m_paths.first));
+    }
+
+    // The clock goes on from the time spent in earlier sittings, past a day.
+    void theClockGoesOnFromEarlierSittings()
+    {
+        const QString times = TimeSoFarPath(m_dir.path(), 2, m_config.code);
+        QVERIFY(StoreTimeSoFar(times, 6, 28 * 3600 + 23 * 60));
+        PracticeWindow *w = open(106);
+        QVERIFY(child<QLabel>(w, "lblClock")->text().startsWith(QLatin1String("28:23:")));
+        AnswerPopUps saved({true});
+        w->SavePaper();
+        QVERIFY(ReadTimeSoFar(times, 6) >= 28 * 3600 + 23 * 60);
+        markAnswering(w);
+        QVERIFY(w->session().LTime().startsWith(QLatin1String("28:23:")));
+        QVERIFY(ReadMarks(m_paths.marks, 10).TimesTaken[6].startsWith(QLatin1String("28:23:")));
+        QCOMPARE(ReadTimeSoFar(times, 6), qint64(0));
+        closeQuietly(w);
+    }
+
+    void closingKeepsTheTimeSpent()
+    {
+        const QString times = TimeSoFarPath(m_dir.path(), 2, m_config.code);
+        QVERIFY(StoreTimeSoFar(times, 7, 3600));
+        PracticeWindow *w = open(107);
+        QPointer<PracticeWindow> p(w);
+        AnswerPopUps yes({true});
+        w->ClosePaper();
+        QTRY_VERIFY(p.isNull());
+        QVERIFY(ReadTimeSoFar(times, 7) >= 3600);
+        // Damaged, the store costs only the clock.
+        QVERIFY(WriteFileAtomically(times, "#TSF#>x>y>z>w>v>u>t\r\n"));
+        w = open(107);
+        QVERIFY(child<QLabel>(w, "lblClock")->text().startsWith(QLatin1String("0:0:")));
+        closeQuietly(w);
+    }
+
+    // The mouse's back and forward buttons over the page turn the paper's
+    // pages, sheet and all, instead of the view's own history.
+    void mouseBackAndForwardTurnThePages()
+    {
+        PracticeWindow *w = open(106);
+        QSignalSpy loaded(w, &PracticeWindow::questionPageLoaded);
+        w->NextQuestion();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QWidget *page = w->questionView()->focusProxy();
+        QVERIFY(page);
+        const auto press = [page](Qt::MouseButton button) {
+            QMouseEvent down(QEvent::MouseButtonPress, QPointF(20, 20),
+                             page->mapToGlobal(QPointF(20, 20)), button, button, {});
+            QApplication::sendEvent(page, &down);
+            QMouseEvent up(QEvent::MouseButtonRelease, QPointF(20, 20),
+                           page->mapToGlobal(QPointF(20, 20)), button, {}, {});
+            QApplication::sendEvent(page, &up);
+        };
+        loaded.clear();
+        press(Qt::BackButton);
+        QTRY_COMPARE(w->session().QSCount(), 1);
+        QTRY_VERIFY(!loaded.isEmpty());
+        QCOMPARE(loaded.last().value(0).toBool(), true);
+        QCOMPARE(w->questionView()->url(), QUrl::fromLocalFile(w->session().PageFile(1)));
+        QCOMPARE(child<QLabel>(w, "QnTitle")->text(), QStringLiteral("Question 1"));
+        press(Qt::ForwardButton);
+        QTRY_COMPARE(w->session().QSCount(), 2);
+        closeQuietly(w);
+    }
+
+    // The view never leaves the paper's page, whatever a script or link asks.
+    void theViewShowsOnlyTheCourse_data()
+    {
+        QTest::addColumn<bool>("clicked");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("script, remote address") << false << "https://example.com/";
+        QTest::newRow("link, remote address") << true << "https://example.org/";
+    }
+    void theViewShowsOnlyTheCourse()
+    {
+        QFETCH(bool, clicked);
+        QFETCH(QString, address);
+        PracticeWindow *w = open(106);
+        const QUrl archive = QUrl::fromLocalFile(w->session().PageFile(1));
+        QSignalSpy refused(w->questionView()->questionPage(), &QuestionPage::navigationRefused);
+        if (clicked) {
+            EvaluateInPage(w, QStringLiteral("var a = document.createElement('a');"
+                                             "a.id = 'away'; a.href = '%1'; a.textContent = 'away';"
+                                             "document.body.prepend(a); 1")
+                                  .arg(address));
+            ClickInPage(w, QStringLiteral("document.getElementById('away')"));
+        } else {
+            EvaluateInPage(w, QStringLiteral("window.location.href = '%1'; 1").arg(address));
+        }
+        QTRY_COMPARE(refused.size(), 1);
+        QCOMPARE(refused.value(0).value(0).toUrl(), QUrl(address));
+        QCOMPARE(w->questionView()->url(), archive);
+        closeQuietly(w);
+    }
+
+    // The answered count counts what is in the boxes now, on the page shown too.
+    void theAnsweredCountIsCurrent()
+    {
+        PracticeWindow *w = open(106);
+        typeAnswers(w, {QStringLiteral("one"), QStringLiteral("two")});
+        QTRY_COMPARE(child<QLabel>(w, "lblAnsweredQ")->text(), QStringLiteral("2"));
+        typeAnswers(w, {QString()});
+        QTRY_COMPARE(child<QLabel>(w, "lblAnsweredQ")->text(), QStringLiteral("1"));
+        closeQuietly(w);
     }
 
     void markingNoChangesOnlyTheAnswers()

@@ -25,8 +25,7 @@ public:
         }
         const QByteArray options = QByteArray("size=") + size + ",nr_inodes=256,mode=0777";
         if (::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
-                    MS_NOSUID | MS_NODEV, options.constData())
-            != 0) {
+                    MS_NOSUID | MS_NODEV, options.constData()) != 0) {
             m_whyNot = QStringLiteral("tmpfs could not be mounted: %1")
                            .arg(QString::fromLocal8Bit(std::strerror(errno)));
             return;
@@ -58,13 +57,20 @@ public:
         }
     }
     void freeFiller() { QFile::remove(QDir(path()).filePath(QStringLiteral("filler"))); }
+    // Fills the disk but for about `bytes` (whole pages of memory).
+    void leaveFree(qint64 bytes)
+    {
+        fill();
+        QFile filler(QDir(path()).filePath(QStringLiteral("filler")));
+        filler.resize(qMax<qint64>(0, filler.size() - bytes));
+    }
 
     // Makes the disk read-only, or writable again.
     bool setReadOnly(bool readOnly)
     {
         const unsigned long flags = MS_REMOUNT | MS_NOSUID | MS_NODEV | (readOnly ? MS_RDONLY : 0);
-        return ::mount("tmpfs", QFile::encodeName(path()).constData(), "tmpfs", flags, nullptr)
-               == 0;
+        return ::mount("tmpfs", QFile::encodeName(path()).constData(), "tmpfs", flags, nullptr) ==
+               0;
     }
 
 private:
