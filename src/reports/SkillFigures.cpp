@@ -166,3 +166,14 @@ QList<int> SkillFigures::practisePapers(int topic) const
     }
     return indexes;
 }
+
+bool SkillFigures::anyAreaShown() const
+{
+    for (int t = 1; t <= areas.size(); ++t) {
+        for (const Area &a : areas[t]) {
+            if (a.enough())
+                return true;
+        }
+    }
+    return false;
+}

@@ -61,6 +61,8 @@ struct SkillFigures
 
     static SkillFigures compute(const LevelData &level, const SkillPapers &papers);
 
+    // True when an area of some topic has enough boxes for its figure.
+    bool anyAreaShown() const;
     // The paper indexes the topic's "Practise next" lines name.
     QList<int> practisePapers(int topic) const;
 };
