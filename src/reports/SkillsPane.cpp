@@ -15,8 +15,8 @@ namespace {
 const QColor kNavy(0, 0, 128);
 const QColor kFirstBar(255, 192, 255);
 // The second attempt's gain: the first bar's colour, lighter.
-const QColor kGainBar(255, 228, 255);
-const QColor kGainEdge(214, 150, 214);
+const QColor kGainBar(255, 218, 255);
+const QColor kGainEdge(225, 150, 225);
 const QColor kBoxEdge(112, 112, 200);
 const QColor kNotEnough(96, 96, 96);
 
@@ -92,7 +92,7 @@ SkillsPane::SkillsPane(QWidget *parent) : QWidget(parent)
         QColor colour;
         const char *text;
     } keys[2] = {{kFirstBar, "right at the first attempt"},
-                 {kGainBar, "put right at the second"}};
+                 {kGainBar, "put right at the second attempt"}};
     for (const auto &key : keys) {
         QWidget *swatch = filled(m_legend, key.colour);
         swatch->setFixedSize(12, 10);
@@ -155,12 +155,18 @@ void SkillsPane::showTopic(int topic)
     }
     m_areaTexts.clear();
     const QList<SkillFigures::Area> &areas = m_skills.areas[topic];
-    for (const SkillFigures::Area &area : areas)
-        m_rows->addWidget(areaRow(area));
+    // Shown at once, not when the layout next runs, so the pane is whole when it is drawn.
+    for (const SkillFigures::Area &area : areas) {
+        QWidget *row = areaRow(area);
+        m_rows->addWidget(row);
+        row->show();
+    }
     m_rows->addStretch();
     m_noAreas->setVisible(areas.isEmpty());
     m_scroll->verticalScrollBar()->setValue(0);
     fillPractiseNext();
+    m_rows->activate();
+    m_practiseLines->activate();
 }
 
 QWidget *SkillsPane::areaRow(const SkillFigures::Area &area)
@@ -190,7 +196,7 @@ QWidget *SkillsPane::areaRow(const SkillFigures::Area &area)
     QWidget *extension = filled(back, kGainBar);
     extension->setObjectName(QStringLiteral("SkillBarGain"));
     extension->setGeometry(1 + first, 1, gain, kBoxHeight - 2);
-    extension->setStyleSheet(QStringLiteral("#SkillBarGain { background: %1; border: 1px dotted %2; "
+    extension->setStyleSheet(QStringLiteral("#SkillBarGain { background: %1; border: 1px solid %2; "
                                             "border-left: none; }")
                                  .arg(kGainBar.name(), kGainEdge.name()));
     extension->setAttribute(Qt::WA_StyledBackground);
@@ -248,6 +254,7 @@ void SkillsPane::fillPractiseNext()
         none->setObjectName(QStringLiteral("PractiseNothing"));
         none->setFixedHeight(kLineHeight);
         m_practiseLines->addWidget(none);
+        none->show();
         m_practiseTexts.append(text);
     }
     for (const SkillFigures::Suggestion &s : suggestions) {
@@ -287,6 +294,7 @@ void SkillsPane::fillPractiseNext()
         }
         layout->addStretch();
         m_practiseLines->addWidget(line);
+        line->show();
         m_practiseTexts.append(text);
     }
     placeParts();
@@ -316,7 +324,7 @@ void SkillsPane::placeParts()
     const int practiseHeight = lines * kLineHeight;
     const int practiseTop = height() - 6 - practiseHeight;
     const int headingTop = practiseTop - 18;
-    m_legend->setGeometry(kNameWidth, 32, w - kNameWidth - kMargin, 16);
+    m_legend->setGeometry(kMargin, 32, w - 2 * kMargin, 16);
     m_scroll->setGeometry(0, 52, w, qMax(0, headingTop - 6 - 52));
     m_practiseHeading->setGeometry(kMargin, headingTop, w - 2 * kMargin, 18);
     m_practise->setGeometry(kMargin + 8, practiseTop, w - 2 * kMargin - 8, practiseHeight);

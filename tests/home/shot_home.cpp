@@ -136,6 +136,8 @@ int main(int argc, char *argv[])
         save(&home, out + QStringLiteral("/home-report-topical.png"));
         report->RCBar3_Click();
         save(&home, out + QStringLiteral("/home-report-trend.png"));
+        report->RCBar4_Click();
+        save(&home, out + QStringLiteral("/home-report-skills.png"));
         report->RCBar1_Click();
     }
     click(home, "Tab04");

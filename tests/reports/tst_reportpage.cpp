@@ -392,6 +392,19 @@ void TestReportPage::trendPointsTellTheirPaper()
     QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->currentPoint(), 1);
     QCOMPARE(plot->accessibleDescription(), expected[1]);
+    // A ring in the focus colour around the point the keyboard is on, none around the others.
+    const QImage look = plot->grab().toImage();
+    const auto ringAt = [&](int k) {
+        for (int dx = 5; dx <= 9; ++dx) {
+            const QPointF right = plot->pointCentre(k) + QPointF(dx, 0);
+            const QColor c = look.pixelColor((right * look.devicePixelRatio()).toPoint());
+            if (c.red() - c.blue() > 120)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(ringAt(1));
+    QVERIFY(!ringAt(0));
     QTest::keyClick(plot, Qt::Key_End);
     QTest::keyClick(plot, Qt::Key_Right);
     QCOMPARE(plot->currentPoint(), 2);

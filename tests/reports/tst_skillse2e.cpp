@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -218,12 +219,23 @@ private:
             QVERIFY(home.grab().save(QStringLiteral("%1/skills-report-topic%2.png").arg(shots).arg(t)));
         }
         report->skillsPane()->showTopic(topic);
+        // The keyboard on the trend's fifth point: its ring and its tooltip,
+        // which is a window of its own, so the screen is taken.
         report->RCBar3_Click();
+        home.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&home));
         TrendPlot *plot = report->trendPlot();
         plot->setFocus();
+        QTRY_VERIFY(plot->hasFocus());
         QTest::keyClick(plot, Qt::Key_Left);
+        QTRY_COMPARE(QToolTip::text(), plot->pointText(4));
+        QTRY_VERIFY(QToolTip::isVisible());
+        // The screen shows what has been painted once the events are through.
         QTest::qWait(300);
-        QVERIFY(home.grab().save(shots + QStringLiteral("/skills-report-trend.png")));
+        const QRect frame = home.frameGeometry();
+        QVERIFY(home.screen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(shots + QStringLiteral("/skills-report-trend.png")));
         report->RCBar4_Click();
         home.ToolBar_Click(1);
         home.Topic_Click(2);
