@@ -266,7 +266,9 @@ void Contents::readSkills()
 {
     if (m_skillTablesLevel != LChose || m_skillTables.size() != m_level.PaperTotal) {
         m_skillTables = ReadSkillTables(ProgramFolder, LChose, m_level.PaperTotal);
-        m_skillTablesLevel = LChose;
+        // Tables that could not be read at all are tried again next time.
+        const bool read = m_skillTables.size() > 0 && m_skillTables[1].boxCount() > 0;
+        m_skillTablesLevel = read ? LChose : 0;
     }
     SkillPapers papers = m_skillTables;
     ReadSkillResults(papers, ProgramFolder, LChose, lblCOD);
@@ -289,14 +291,9 @@ void Contents::TopicChoosing(int topicNum)
         m_home->setHeading(m_level.TopicNames[topic]);
         SubH1 = m_home->heading();
     }
-    QStringList practise(5);
-    for (const SkillFigures::Suggestion &s : m_skills.practiseNext[topic]) {
-        const int row = s.paperIndex - topicNum;
-        if (s.paperIndex && row >= 0 && row < 5)
-            practise[row] += (practise[row].isEmpty() ? QString() : QStringLiteral(", ")) + s.area;
-    }
+    const QStringList practise = m_skills.practiseNextByPaper(topic);
     for (int i = 0; i < 5; ++i)
-        m_home->setPractiseNext(i, practise[i]);
+        m_home->setPractiseNext(i, practise.value(i));
     ArrangePaperRows();
 }
 

@@ -54,9 +54,10 @@ QLabel *practiseTag(QWidget *parent, const QString &name, int left, int top, int
     font.setPixelSize(10);
     font.setBold(true);
     tag->setFont(font);
-    tag->setStyleSheet(QStringLiteral("QLabel { background: rgb(255, 192, 255); color: rgb(0, 0, 128); "
-                                      "border: 1px solid rgb(200, 120, 200); border-radius: 3px; "
-                                      "padding: 0 3px; }"));
+    tag->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(255, 192, 255); color: rgb(0, 0, 128); "
+                       "border: 1px solid rgb(200, 120, 200); border-radius: 3px; "
+                       "padding: 0 3px; }"));
     tag->adjustSize();
     tag->setGeometry(left, top + (height - tag->height()) / 2, tag->width(), tag->height());
     tag->hide();
@@ -144,9 +145,10 @@ void PaperChooser::buildPapers(const QString &programFolder)
         auto *paper = textLabel(this, QStringLiteral("LblP") + n, QStringLiteral("Paper ") + n,
                                 PxRect(QRect(kPaperLabelLeft, top, 1500, kLineHeight)));
         paper->setFont(bold);
-        m_practise[size_t(i - 1)] = practiseTag(this, QStringLiteral("PractiseNext") + n,
-                                                paper->x() + QFontMetrics(bold).horizontalAdvance(paper->text()) + 8,
-                                                paper->y(), paper->height());
+        m_practise[size_t(i - 1)] =
+            practiseTag(this, QStringLiteral("PractiseNext") + n,
+                        paper->x() + QFontMetrics(bold).horizontalAdvance(paper->text()) + 8,
+                        paper->y(), paper->height());
 
         const struct
         {

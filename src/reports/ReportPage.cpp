@@ -383,7 +383,8 @@ void ReportPage::DrawTrendPlot()
     QList<QPointF> centres;
     const QPointF origin = m_plot->contentsRect().topLeft();
     for (const QPointF &point : g.points)
-        centres.append(origin + QPointF(point.x() * inner.width() / w, point.y() * inner.height() / h));
+        centres.append(origin +
+                       QPointF(point.x() * inner.width() / w, point.y() * inner.height() / h));
     m_plot->setPoints(centres, TrendPapers::pointTexts(stored, m_level));
 }
 

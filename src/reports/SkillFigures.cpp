@@ -17,7 +17,7 @@ int areaBoxes(const SkillPaper &paper, const QString &area, bool wrongOnly)
 {
     int count = 0;
     for (int b = 1; b <= paper.boxCount(); ++b) {
-        if (paper.areas[b] == area && (!wrongOnly || paper.firstResults[b] != kTick))
+        if (paper.areas[b] == area && (!wrongOnly || paper.firstResults[b] == kCross))
             ++count;
     }
     return count;
@@ -135,12 +135,14 @@ SkillFigures SkillFigures::compute(const LevelData &level, const SkillPapers &pa
                 if (name.isEmpty())
                     continue;
                 Area &a = areaOf(name);
-                if (!firstMarked)
+                // A box of a marked paper without its mark says nothing either way.
+                const QString &first = paper.firstResults[b];
+                if (!firstMarked || (first != kTick && first != kCross))
                     continue;
                 const double marks = qMax(0, paper.marks[b].trimmed().toInt());
                 a.boxes += 1;
                 a.marks += marks;
-                if (paper.firstResults[b] == kTick) {
+                if (first == kTick) {
                     a.firstRight += marks;
                 } else {
                     a.wrongBoxes += 1;
@@ -176,4 +178,17 @@ bool SkillFigures::anyAreaShown() const
         }
     }
     return false;
+}
+
+QStringList SkillFigures::practiseNextByPaper(int topic) const
+{
+    QStringList areasOfPaper(5);
+    for (const Suggestion &s : practiseNext[topic]) {
+        const int j = s.paperInTopic();
+        if (s.paperIndex && (s.paperIndex - 1) / 5 + 1 == topic) {
+            QString &text = areasOfPaper[j - 1];
+            text += (text.isEmpty() ? QString() : QStringLiteral(", ")) + s.area;
+        }
+    }
+    return areasOfPaper;
 }

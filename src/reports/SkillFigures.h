@@ -65,4 +65,7 @@ struct SkillFigures
     bool anyAreaShown() const;
     // The paper indexes the topic's "Practise next" lines name.
     QList<int> practisePapers(int topic) const;
+    // For each of the topic's five papers, the areas its "Practise next" lines
+    // name it for ("Tenses, Articles"), empty for a paper not named.
+    QStringList practiseNextByPaper(int topic) const;
 };

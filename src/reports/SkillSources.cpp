@@ -18,8 +18,7 @@ namespace {
 constexpr int kPaperKeySeparator = 6;
 
 // Writes one table to the working file, lets `read` use it, and removes it.
-template <typename Read>
-void withTable(const QString &folder, int resource, Read read)
+template <typename Read> void withTable(const QString &folder, int resource, Read read)
 {
     const QString path = ProgramPath(folder, QStringLiteral("temptext.txt"));
     if (ExtractResource(resource, QStringLiteral("Custom"), path) != ExtractOk)
@@ -41,8 +40,8 @@ SkillPapers ReadSkillTables(const QString &folder, int level, int paperTotal)
         const FieldList lines = ReadPaperLines(path, papers);
         for (int i = 1; i <= papers; ++i) {
             const QString &line = lines[i];
-            pageIds.set(i, SplitRecordFields(line, int(line.count(QLatin1Char('>'))),
-                                             kPaperKeySeparator));
+            pageIds.set(
+                i, SplitRecordFields(line, int(line.count(QLatin1Char('>'))), kPaperKeySeparator));
         }
     });
     withTable(folder, BoxMarksResource(level), [&](const QString &path) {

@@ -54,10 +54,11 @@ QWidget *filled(QWidget *parent, const QColor &colour)
 
 QString linkStyle()
 {
-    return QStringLiteral("QPushButton { color: white; text-decoration: underline; padding: 0 2px; "
-                          "border: 2px solid transparent; background: transparent; text-align: left; }"
-                          "QPushButton:hover { color: rgb(255, 192, 255); }"
-                          "QPushButton:focus { color: rgb(255, 192, 255); border-color: %1; }")
+    return QStringLiteral(
+               "QPushButton { color: white; text-decoration: underline; padding: 0 2px; "
+               "border: 2px solid transparent; background: transparent; text-align: left; }"
+               "QPushButton:hover { color: rgb(255, 192, 255); }"
+               "QPushButton:focus { color: rgb(255, 192, 255); border-color: %1; }")
         .arg(FocusMarkColour().name());
 }
 
@@ -202,15 +203,15 @@ QWidget *SkillsPane::areaRow(const SkillFigures::Area &area)
     extension->setAttribute(Qt::WA_StyledBackground);
     extension->setVisible(gain > 0);
 
-    QLabel *mark = textLabel(back, area.figure(), area.enough() ? Qt::black : kNotEnough, 11,
-                             area.enough());
+    QLabel *mark =
+        textLabel(back, area.figure(), area.enough() ? Qt::black : kNotEnough, 11, area.enough());
     mark->setObjectName(QStringLiteral("SkillMark"));
     mark->setGeometry(0, 0, kBoxWidth, kBoxHeight);
     mark->setAlignment(Qt::AlignCenter);
 
-    QLabel *gainText = textLabel(row, area.gainFigure().isEmpty() ? QString()
-                                                                  : QLatin1Char('+') + area.gainFigure(),
-                                 kFirstBar, 11);
+    QLabel *gainText = textLabel(
+        row, area.gainFigure().isEmpty() ? QString() : QLatin1Char('+') + area.gainFigure(),
+        kFirstBar, 11);
     gainText->setObjectName(QStringLiteral("SkillGain"));
     gainText->setGeometry(kNameWidth + kBoxWidth + 6, 0, 70, kRowHeight);
 
@@ -269,9 +270,9 @@ void SkillsPane::fillPractiseNext()
         layout->addWidget(area);
         QString text = about;
         if (s.paperIndex) {
-            const QString paper = s.take == 1
-                                      ? QStringLiteral("Paper %1").arg(s.paperInTopic())
-                                      : QStringLiteral("Paper %1, second attempt").arg(s.paperInTopic());
+            const QString paper =
+                s.take == 1 ? QStringLiteral("Paper %1").arg(s.paperInTopic())
+                            : QStringLiteral("Paper %1, second attempt").arg(s.paperInTopic());
             auto *link = new QPushButton(paper, line);
             link->setObjectName(QStringLiteral("PractisePaper"));
             link->setFlat(true);
@@ -281,11 +282,13 @@ void SkillsPane::fillPractiseNext()
             QFont linkFont = link->font();
             linkFont.setPixelSize(12);
             link->setFont(linkFont);
-            link->setToolTip(s.take == 1 ? QStringLiteral("Load paper %1").arg(s.paperInTopic())
-                                         : QStringLiteral("Try paper %1 again").arg(s.paperInTopic()));
+            link->setToolTip(s.take == 1
+                                 ? QStringLiteral("Load paper %1").arg(s.paperInTopic())
+                                 : QStringLiteral("Try paper %1 again").arg(s.paperInTopic()));
             const int index = s.paperIndex;
             const int take = s.take;
-            connect(link, &QPushButton::clicked, this, [this, index, take] { emit paperChosen(index, take); });
+            connect(link, &QPushButton::clicked, this,
+                    [this, index, take] { emit paperChosen(index, take); });
             layout->addWidget(link);
             m_links.append(link);
             text += QStringLiteral(": ") + paper;

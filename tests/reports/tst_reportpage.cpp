@@ -4,15 +4,13 @@
 #include "reports/ReportBar.h"
 #include "reports/ReportPage.h"
 #include "reports/SkillsPane.h"
-#include "reports/TrendPlot.h"
 #include "reports/TrendGeometry.h"
+#include "reports/TrendPlot.h"
 #include "ui/SharedState.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QSignalSpy>
-#include <QToolTip>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -21,10 +19,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "reports/ResultsCardPrinter.h"
 
@@ -81,9 +81,10 @@ SkillFigures handSkills()
     SkillFigures::Area apostrophes{2, QStringLiteral("Apostrophes"), 3, 2, 3, 1, 0};
     skills.areas.set(2, {commas, capitals, apostrophes});
     skills.areas.set(1, {SkillFigures::Area{1, QStringLiteral("Tenses"), 0}});
-    skills.practiseNext.set(2, {SkillFigures::Suggestion{2, QStringLiteral("Commas"), QStringLiteral("50%"), 8, 1},
-                                SkillFigures::Suggestion{2, QStringLiteral("Capital letters"),
-                                                         QStringLiteral("83.3%"), 6, 2}});
+    skills.practiseNext.set(
+        2, {SkillFigures::Suggestion{2, QStringLiteral("Commas"), QStringLiteral("50%"), 8, 1},
+            SkillFigures::Suggestion{2, QStringLiteral("Capital letters"), QStringLiteral("83.3%"),
+                                     6, 2}});
     skills.weakest = skills.practiseNext[2];
     return skills;
 }
@@ -208,7 +209,8 @@ void TestReportPage::accordion_data()
 
     const int H = Px(5655);
     const int h = Px(300);
-    QTest::newRow("summary") << 1 << QList<int>{0, H - 3 * h, H - 2 * h, H - h} << "RC1Summary" << h;
+    QTest::newRow("summary") << 1 << QList<int>{0, H - 3 * h, H - 2 * h, H - h} << "RC1Summary"
+                             << h;
     QTest::newRow("topical") << 2 << QList<int>{0, h, H - 2 * h, H - h} << "RC2Topical" << 2 * h;
     QTest::newRow("trend") << 3 << QList<int>{0, h, 2 * h, H - h} << "RC3Trend" << 3 * h;
     QTest::newRow("skills") << 4 << QList<int>{0, h, 2 * h, 3 * h} << "RC4Skills" << 4 * h;
@@ -427,9 +429,10 @@ void TestReportPage::skillsPane()
     QCOMPARE(pane->topicChooser()->currentText(), QStringLiteral("Punctuation"));
     QCOMPARE(pane->topicChooser()->count(), 3);
     QCOMPARE(pane->areaTexts(), (QStringList{"Commas: 50% +25%", "Capital letters: 83.3%",
-                                            "Apostrophes: not enough yet"}));
-    QCOMPARE(pane->practiseTexts(),
-             (QStringList{"Commas (50%): Paper 3", "Capital letters (83.3%): Paper 1, second attempt"}));
+                                             "Apostrophes: not enough yet"}));
+    QCOMPARE(
+        pane->practiseTexts(),
+        (QStringList{"Commas (50%): Paper 3", "Capital letters (83.3%): Paper 1, second attempt"}));
 
     // The bars: the first attempt's share, and the gain beside it.
     const QList<QWidget *> firstBars = pane->findChildren<QWidget *>("SkillBarFirst");
@@ -502,7 +505,8 @@ void TestReportPage::saveAsPdf()
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Paper 1\\s+85%\\s+0:6:7\\s+2/3/2024\\s+92.5%"))));
     QVERIFY(text.contains(QStringLiteral("Skills to practise")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("50%\\s+Commas \\(Punctuation\\)"))));
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("83.3%\\s+Capital letters \\(Punctuation\\)"))));
+    QVERIFY(text.contains(
+        QRegularExpression(QStringLiteral("83.3%\\s+Capital letters \\(Punctuation\\)"))));
 }
 
 // With QUORVANE_SHOT_DIR set, leaves pictures of the three panes and of the

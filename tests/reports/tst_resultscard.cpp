@@ -82,16 +82,17 @@ void TestResultsCard::skillsPart_data()
     QTest::addColumn<QStringList>("lines");
     using S = SkillFigures::Suggestion;
     QTest::newRow("three weakest areas, figure first")
-        << QList<S>{{2, "Spelling", "40%", 7, 1}, {1, "Tenses", "55.6%", 2, 1},
+        << QList<S>{{2, "Spelling", "40%", 7, 1},
+                    {1, "Tenses", "55.6%", 2, 1},
                     {2, "Synonyms", "60%", 6, 2}}
         << true
         << QStringList{"              40%           Spelling (Words)",
                        "              55.6%         Tenses (Grammar)",
                        "              60%           Synonyms (Words)"};
-    QTest::newRow("no area with enough boxes") << QList<S>{} << false
-                                               << QStringList{"              not enough yet"};
-    QTest::newRow("nothing wrong") << QList<S>{} << true
-                                   << QStringList{"              nothing wrong so far"};
+    QTest::newRow("no area with enough boxes")
+        << QList<S>{} << false << QStringList{"              not enough yet"};
+    QTest::newRow("nothing wrong")
+        << QList<S>{} << true << QStringList{"              nothing wrong so far"};
 }
 
 // After the paper lines: the heading, a rule, and a line per area.

@@ -27,7 +27,9 @@ class TestSkillFigures : public QObject
     {
         FieldList marks;
         for (const QChar c : pattern)
-            marks.append(c == QLatin1Char('+') ? kTick : c == QLatin1Char('-') ? kCross : QString());
+            marks.append(c == QLatin1Char('+')   ? kTick
+                         : c == QLatin1Char('-') ? kCross
+                                                 : QString());
         return marks;
     }
 
@@ -37,7 +39,8 @@ class TestSkillFigures : public QObject
     {
         for (const QString &result : results) {
             const int key = result.section(QLatin1Char(':'), 0, 0).toInt();
-            const QStringList attempts = result.section(QLatin1Char(':'), 1).split(QLatin1Char('/'));
+            const QStringList attempts =
+                result.section(QLatin1Char(':'), 1).split(QLatin1Char('/'));
             const int i = key - 100;
             SkillPaper paper = papers[i];
             paper.firstResults = marksOf(attempts[0]);
@@ -85,9 +88,8 @@ private slots:
     {
         const SkillPaper &p101 = m_tables[1];
         QCOMPARE(p101.boxCount(), 8);
-        QCOMPARE(p101.areas.first(8),
-                 (QStringList{"Tenses", "Tenses", "Tenses", "Articles", "Articles", "Tenses",
-                              "Tenses", ""}));
+        QCOMPARE(p101.areas.first(8), (QStringList{"Tenses", "Tenses", "Tenses", "Articles",
+                                                   "Articles", "Tenses", "Tenses", ""}));
         QCOMPARE(p101.marks.first(8), (QStringList{"1", "1", "1", "2", "2", "1", "1", "1"}));
         QCOMPARE(m_tables[3].marks[5], QStringLiteral("2"));
         QCOMPARE(m_tables[15].areas.first(2), (QStringList{"Commas", "Capitals"}));
@@ -130,19 +132,24 @@ private slots:
             << QStringList{"Commas 50% -> 111 take 2", "Capitals 87.5% -> 114 take 2"};
         QTest::newRow("second attempt: only boxes wrong at the first count as gain; a paper "
                       "tried again gives way to one still open")
-            << QStringList{"111:--+++/+-+++", "112:+-+++", "113:-+--", "114:+-+", "115:++"}
-            << 3 << QStringList{"Commas 8: 50% +12.5%", "Capitals 8: 87.5%", "Apostrophes 3: not enough yet"}
+            << QStringList{"111:--+++/+-+++", "112:+-+++", "113:-+--", "114:+-+", "115:++"} << 3
+            << QStringList{"Commas 8: 50% +12.5%", "Capitals 8: 87.5%",
+                           "Apostrophes 3: not enough yet"}
             << QStringList{"Commas 50% -> 112 take 2", "Capitals 87.5% -> 114 take 2"};
         QTest::newRow("a second attempt right everywhere")
             << QStringList{"106:+-+-+-/++++++", "107:+-+-+/+++++"} << 2
             << QStringList{"Synonyms 5: 60% +40%", "Spelling 6: 50% +50%"}
             << QStringList{"Spelling 50% -> 108 take 1", "Synonyms 60% -> 109 take 1"};
+        QTest::newRow("boxes of a marked paper without their marks count for nothing")
+            << QStringList{"101:++-+-", "102:"} << 1
+            << QStringList{"Tenses 3: not enough yet", "Articles 2: not enough yet",
+                           "Pronouns 0: not enough yet", "Question tags 0: not enough yet"}
+            << QStringList{};
         QTest::newRow("every box right: nothing to practise")
             << QStringList{"106:++++++", "107:+++++"} << 2
             << QStringList{"Synonyms 5: 100%", "Spelling 6: 100%"} << QStringList{};
         QTest::newRow("every paper marked and tried again: the one with most wrong boxes")
-            << QStringList{"106:---+++/+-++++", "107:--+++/+-+++", "108:++++", "109:++++",
-                           "110:++"}
+            << QStringList{"106:---+++/+-++++", "107:--+++/+-+++", "108:++++", "109:++++", "110:++"}
             << 2 << QStringList{"Synonyms 10: 50% +30%", "Spelling 11: 100%"}
             << QStringList{"Synonyms 50% -> 106 take 2"};
     }
@@ -164,6 +171,21 @@ private slots:
         for (const SkillFigures::Suggestion &s : f.practiseNext[topic])
             named << s.paperIndex;
         QCOMPARE(f.practisePapers(topic), named);
+    }
+
+    // Two areas sent to one paper share its mark on the home page.
+    void twoAreasOnOnePaper()
+    {
+        LevelData level = MakeLevel(3, {"Grammar", "Words", "Punctuation"}, {}, {}, 15);
+        SkillPapers papers = m_tables;
+        apply({"101:++-+-+-+", "103:-+--+", "104:---+"}, level, papers);
+        const SkillFigures f = SkillFigures::compute(level, papers);
+        QCOMPARE(suggestionTexts(f.practiseNext[1]),
+                 (QStringList{"Articles 37.5% -> 102 take 1", "Tenses 66.7% -> 102 take 1"}));
+        QCOMPARE(f.practisePapers(1), QList<int>{2});
+        QCOMPARE(f.practiseNextByPaper(3), QStringList(5));
+        QCOMPARE(f.practiseNextByPaper(1),
+                 (QStringList{"", "Articles, Tenses", "", "", ""}));
     }
 
     void bars_data()
@@ -195,7 +217,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("results");
         QTest::addColumn<QStringList>("weakest");
-        QTest::newRow("nothing wrong, or too few boxes") << QStringList{"101:++++++++"} << QStringList{};
+        QTest::newRow("nothing wrong, or too few boxes")
+            << QStringList{"101:++++++++"} << QStringList{};
         QTest::newRow("across topics, equals in topic order")
             << QStringList{"101:++-+-+-+", "106:------", "107:-----", "111:+-+-+", "112:-+++-"}
             << QStringList{"Synonyms 0% -> 109 take 1", "Spelling 0% -> 108 take 1",

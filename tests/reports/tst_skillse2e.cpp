@@ -189,12 +189,15 @@ private:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
         const QString shots = qEnvironmentVariable("QUORVANE_SHOT_DIR");
-        const QString path = (shots.isEmpty() ? m_dir.path() : shots) + QStringLiteral("/skills-card.pdf");
+        const QString path =
+            (shots.isEmpty() ? m_dir.path() : shots) + QStringLiteral("/skills-card.pdf");
         QString error;
-        QVERIFY2(SaveResultsCardPdf(home.levelData(), home.ProgramTitle, path, &error, &home.skills()),
-                 qPrintable(error));
+        QVERIFY2(
+            SaveResultsCardPdf(home.levelData(), home.ProgramTitle, path, &error, &home.skills()),
+            qPrintable(error));
         QProcess tool;
-        tool.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        tool.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
         QVERIFY(tool.waitForFinished(60000));
         const QString text = QString::fromUtf8(tool.readAllStandardOutput());
         const QRegularExpression part(QStringLiteral(
@@ -216,7 +219,8 @@ private:
         const int topic = report->skillsPane()->topic();
         for (int t = 1; t <= 3; ++t) {
             report->skillsPane()->showTopic(t);
-            QVERIFY(home.grab().save(QStringLiteral("%1/skills-report-topic%2.png").arg(shots).arg(t)));
+            QVERIFY(
+                home.grab().save(QStringLiteral("%1/skills-report-topic%2.png").arg(shots).arg(t)));
         }
         report->skillsPane()->showTopic(topic);
         // The keyboard on the trend's fifth point: its ring and its tooltip,
