@@ -155,10 +155,9 @@ BENCHMARK(LoadLastPaper)->Unit(benchmark::kMicrosecond);
 
 void ReadLevelSkillTables(benchmark::State &state)
 {
-    QTemporaryDir dir;
     const int papers = course().lastPaper - 100;
     for (auto _ : state) {
-        const SkillPapers tables = ReadSkillTables(dir.path(), course().level, papers);
+        const SkillPapers tables = ReadSkillTables(course().level, papers);
         benchmark::DoNotOptimize(tables.size());
     }
 }
@@ -167,9 +166,8 @@ BENCHMARK(ReadLevelSkillTables)->Unit(benchmark::kMicrosecond);
 // Every paper marked, every box wrong: the most the figures have to weigh.
 void ComputeSkillFigures(benchmark::State &state)
 {
-    QTemporaryDir dir;
     const int papers = course().lastPaper - 100;
-    SkillPapers tables = ReadSkillTables(dir.path(), course().level, papers);
+    SkillPapers tables = ReadSkillTables(course().level, papers);
     LevelData level;
     level.TopicTotal = qint16(papers / 5);
     level.PaperTotal = qint16(papers);

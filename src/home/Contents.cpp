@@ -265,10 +265,8 @@ void Contents::LoadLevel(int level, const QString &code)
 void Contents::readSkills()
 {
     if (m_skillTablesLevel != LChose || m_skillTables.size() != m_level.PaperTotal) {
-        m_skillTables = ReadSkillTables(ProgramFolder, LChose, m_level.PaperTotal);
-        // Tables that could not be read at all are tried again next time.
-        const bool read = m_skillTables.size() > 0 && m_skillTables[1].boxCount() > 0;
-        m_skillTablesLevel = read ? LChose : 0;
+        m_skillTables = ReadSkillTables(LChose, m_level.PaperTotal);
+        m_skillTablesLevel = LChose;
     }
     SkillPapers papers = m_skillTables;
     ReadSkillResults(papers, ProgramFolder, LChose, lblCOD);

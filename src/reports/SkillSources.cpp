@@ -1,12 +1,12 @@
 #include "reports/SkillSources.h"
 
+#include "content/Cp1252.h"
 #include "content/PaperTables.h"
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
 #include "content/ResultsStore.h"
-#include "content/SafeWrite.h"
 
-#include <QFile>
+#include <QHash>
 
 int AreasResource(int level)
 {
@@ -15,56 +15,62 @@ int AreasResource(int level)
 
 namespace {
 
+// Where the first ">" of a record stands after "#101#" and after "#10001#".
 constexpr int kPaperKeySeparator = 6;
+constexpr int kPageKeySeparator = 8;
 
-// Writes one table to the working file, lets `read` use it, and removes it.
-template <typename Read> void withTable(const QString &folder, int resource, Read read)
+// The records of one of the course's tables, by key. The tables never change
+// while the program runs, so they are read where they are stored instead of
+// being written out to a working file first, which would cost a disk sync
+// each at start-up. As in every table, a key's record is its first line.
+QHash<QString, QString> tableRecords(int resource)
 {
-    const QString path = ProgramPath(folder, QStringLiteral("temptext.txt"));
-    if (ExtractResource(resource, QStringLiteral("Custom"), path) != ExtractOk)
-        return;
-    read(path);
-    QFile::remove(path);
+    QHash<QString, QString> records;
+    const QString text = Cp1252::decode(ResourceBytes(resource));
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        const qsizetype end = line.indexOf(u'#', 1);
+        if (!line.startsWith(u'#') || end < 0)
+            continue;
+        const QString key = line.mid(1, end - 1).toString();
+        if (!records.contains(key))
+            records.insert(key, line.toString());
+    }
+    return records;
+}
+
+FieldList fieldsOf(const QString &record, int firstSeparator)
+{
+    return SplitRecordFields(record, int(record.count(QLatin1Char('>'))), firstSeparator);
 }
 
 } // namespace
 
-SkillPapers ReadSkillTables(const QString &folder, int level, int paperTotal)
+SkillPapers ReadSkillTables(int level, int paperTotal)
 {
     const int papers = qBound(0, paperTotal, 50);
+    const QHash<QString, QString> map = tableRecords(PaperMapResource(level));
+    const QHash<QString, QString> marks = tableRecords(BoxMarksResource(level));
+    const QHash<QString, QString> areas = tableRecords(AreasResource(level));
+
     SkillPapers result(papers);
-    OneBasedList<FieldList> pageIds(papers);
-    OneBasedList<CountList> boxesPerPage(papers);
-
-    withTable(folder, PaperMapResource(level), [&](const QString &path) {
-        const FieldList lines = ReadPaperLines(path, papers);
-        for (int i = 1; i <= papers; ++i) {
-            const QString &line = lines[i];
-            pageIds.set(
-                i, SplitRecordFields(line, int(line.count(QLatin1Char('>'))), kPaperKeySeparator));
-        }
-    });
-    withTable(folder, BoxMarksResource(level), [&](const QString &path) {
-        for (int i = 1; i <= papers; ++i) {
-            SkillPaper paper;
-            paper.marks = ReadFieldsOfKeys(path, pageIds[i].size(), pageIds[i]);
-            boxesPerPage.set(i, CountFieldsOfKeys(path, pageIds[i].size(), pageIds[i]));
-            result.set(i, paper);
-        }
-    });
-    withTable(folder, AreasResource(level), [&](const QString &path) {
-        for (int i = 1; i <= papers; ++i) {
-            SkillPaper paper = result[i];
-            if (CountFieldsOfKeys(path, pageIds[i].size(), pageIds[i]) == boxesPerPage[i])
-                paper.areas = ReadFieldsOfKeys(path, pageIds[i].size(), pageIds[i]);
-            result.set(i, paper);
-        }
-    });
-
     for (int i = 1; i <= papers; ++i) {
-        SkillPaper paper = result[i];
+        const FieldList pages = fieldsOf(map.value(QString::number(100 + i)), kPaperKeySeparator);
+        SkillPaper paper;
+        bool areasFit = true;
+        for (int p = 1; p <= pages.size(); ++p) {
+            const FieldList pageMarks = fieldsOf(marks.value(pages[p]), kPageKeySeparator);
+            const FieldList pageAreas = fieldsOf(areas.value(pages[p]), kPageKeySeparator);
+            areasFit = areasFit && pageAreas.size() == pageMarks.size();
+            for (int b = 1; b <= pageMarks.size(); ++b) {
+                paper.marks.append(pageMarks[b]);
+                paper.areas.append(pageAreas[b]);
+            }
+        }
         const int boxes = qMin(int(paper.marks.size()), int(PaperTables::kMaxBoxes));
         paper.marks.resize(boxes);
+        paper.areas = areasFit ? paper.areas : FieldList();
         paper.areas.resize(boxes);
         result.set(i, paper);
     }

@@ -23,11 +23,10 @@ using SkillPapers = OneBasedList<SkillPaper>;
 int AreasResource(int level);
 
 // The areas and marks of every box of papers 1 .. paperTotal of the level, read
-// from its paper map, box marks and areas tables. The tables are the course's
-// and do not change while the program runs. A page whose areas do not hold one
-// field per box leaves its paper's boxes without an area, since they would
-// name the wrong boxes.
-SkillPapers ReadSkillTables(const QString &folder, int level, int paperTotal);
+// from its paper map, box marks and areas tables in the program's resources. A
+// page whose areas do not hold one field per box leaves its paper's boxes
+// without an area, since they would name the wrong boxes.
+SkillPapers ReadSkillTables(int level, int paperTotal);
 
 // Fills in the first- and second-attempt marks of every paper from the level's
 // results files.

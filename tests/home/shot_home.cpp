@@ -116,7 +116,7 @@ int main(int argc, char *argv[])
     // many boxes right as each paper's percentage says.
     const auto storeBoxMarks = [&] {
         const int papers = home.TtPapersCon;
-        const SkillPapers tables = ReadSkillTables(dir.path(), home.LChose, papers);
+        const SkillPapers tables = ReadSkillTables(home.LChose, papers);
         const MarksRecords records = ReadMarks(marks, papers);
         const ResultsPaths paths = ResultsPaths::of(dir.path(), home.LChose, home.lblCOD);
         FieldList firstLines = ReadPaperLines(paths.fresults, papers);

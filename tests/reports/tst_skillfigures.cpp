@@ -13,14 +13,12 @@
 #include "reports/SkillFigures.h"
 #include "reports/SkillSources.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 class TestSkillFigures : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
     SkillPapers m_tables;
 
     static FieldList marksOf(const QString &pattern)
@@ -79,8 +77,7 @@ class TestSkillFigures : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
-        m_tables = ReadSkillTables(m_dir.path(), 2, 15);
+        m_tables = ReadSkillTables(2, 15);
         QCOMPARE(m_tables.size(), 15);
     }
 
@@ -93,8 +90,15 @@ private slots:
         QCOMPARE(p101.marks.first(8), (QStringList{"1", "1", "1", "2", "2", "1", "1", "1"}));
         QCOMPARE(m_tables[3].marks[5], QStringLiteral("2"));
         QCOMPARE(m_tables[15].areas.first(2), (QStringList{"Commas", "Capitals"}));
-        // Nothing is left behind in the program folder.
-        QVERIFY(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // A level whose tables are not in the program: papers without boxes.
+    void missingTablesGiveNoBoxes()
+    {
+        const SkillPapers none = ReadSkillTables(3, 15);
+        QCOMPARE(none.size(), 15);
+        for (int i = 1; i <= 15; ++i)
+            QCOMPARE(none[i].boxCount(), 0);
     }
 
     void figures_data()
@@ -184,8 +188,7 @@ private slots:
                  (QStringList{"Articles 37.5% -> 102 take 1", "Tenses 66.7% -> 102 take 1"}));
         QCOMPARE(f.practisePapers(1), QList<int>{2});
         QCOMPARE(f.practiseNextByPaper(3), QStringList(5));
-        QCOMPARE(f.practiseNextByPaper(1),
-                 (QStringList{"", "Articles, Tenses", "", "", ""}));
+        QCOMPARE(f.practiseNextByPaper(1), (QStringList{"", "Articles, Tenses", "", "", ""}));
     }
 
     void bars_data()
