@@ -2,12 +2,16 @@
 // operation it is built on: reading a paper's records from the largest table
 // it reads (against reading the file's bytes), and rewriting the answers file
 // on a page change (against writing the file's bytes with QSaveFile). Opening
-// a paper reads four tables; its whole load is timed for the record.
+// a paper reads four tables; its whole load is timed for the record. So are
+// the course's areas read once per level and the figures by skill made from
+// them at every refresh of the home page.
+#include "content/AnswerCheck.h"
 #include "content/PaperTables.h"
 #include "content/ProductConfig.h"
 #include "content/RecordFile.h"
 #include "content/ResourceExtractor.h"
 #include "content/SafeWrite.h"
+#include "reports/SkillFigures.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -147,6 +151,39 @@ void LoadLastPaper(benchmark::State &state)
     }
 }
 BENCHMARK(LoadLastPaper)->Unit(benchmark::kMicrosecond);
+
+void ReadLevelSkillTables(benchmark::State &state)
+{
+    const int papers = course().lastPaper - 100;
+    for (auto _ : state) {
+        const SkillPapers tables = ReadSkillTables(course().level, papers);
+        benchmark::DoNotOptimize(tables.size());
+    }
+}
+BENCHMARK(ReadLevelSkillTables)->Unit(benchmark::kMicrosecond);
+
+// Every paper marked, every box wrong: the most the figures have to weigh.
+void ComputeSkillFigures(benchmark::State &state)
+{
+    const int papers = course().lastPaper - 100;
+    SkillPapers tables = ReadSkillTables(course().level, papers);
+    LevelData level;
+    level.TopicTotal = qint16(papers / 5);
+    level.PaperTotal = qint16(papers);
+    for (int i = 1; i <= papers; ++i) {
+        level.FirstScores.set(i, QStringLiteral("0"));
+        SkillPaper paper = tables[i];
+        paper.firstResults = FieldList(paper.boxCount());
+        for (int b = 1; b <= paper.boxCount(); ++b)
+            paper.firstResults.set(b, kCross);
+        tables.set(i, paper);
+    }
+    for (auto _ : state) {
+        const SkillFigures figures = SkillFigures::compute(level, tables);
+        benchmark::DoNotOptimize(figures.weakest.size());
+    }
+}
+BENCHMARK(ComputeSkillFigures)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

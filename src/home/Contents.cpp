@@ -256,9 +256,21 @@ void Contents::LoadLevel(int level, const QString &code)
 {
     m_level = ReadLevelData(ProgramFolder, m_config, level, code, m_level);
     TtPapersCon = m_level.PaperTotal;
+    readSkills();
     m_home->showTopics(m_level);
     if (!RefreshLog)
         Topic_Click(1);
+}
+
+void Contents::readSkills()
+{
+    if (m_skillTablesLevel != LChose || m_skillTables.size() != m_level.PaperTotal) {
+        m_skillTables = ReadSkillTables(LChose, m_level.PaperTotal);
+        m_skillTablesLevel = LChose;
+    }
+    SkillPapers papers = m_skillTables;
+    ReadSkillResults(papers, ProgramFolder, LChose, lblCOD);
+    m_skills = SkillFigures::compute(m_level, papers);
 }
 
 void Contents::Topic_Click(int k)
@@ -272,10 +284,14 @@ void Contents::TopicChoosing(int topicNum)
 {
     for (int i = 0; i < 5; ++i)
         m_home->setMarks(i, m_level.FirstScores[topicNum + i], m_level.SecondScores[topicNum + i]);
-    if (const int topic = TopicOfCount(topicNum)) {
+    const int topic = TopicOfCount(topicNum);
+    if (topic) {
         m_home->setHeading(m_level.TopicNames[topic]);
         SubH1 = m_home->heading();
     }
+    const QStringList practise = m_skills.practiseNextByPaper(topic);
+    for (int i = 0; i < 5; ++i)
+        m_home->setPractiseNext(i, practise.value(i));
     ArrangePaperRows();
 }
 
@@ -352,7 +368,7 @@ void Contents::ShowPage()
             placePage(m_home);
             break;
         case 2:
-            reportPage()->BuildReport(m_level);
+            reportPage()->BuildReport(m_level, m_skills);
             m_report->ShowReportPane();
             placePage(m_report);
             break;
@@ -394,7 +410,7 @@ void Contents::PrintCard()
         !AskReplaceFile(ProgramFolder, title, QStringLiteral("the results card"), file, this))
         return;
     QString error;
-    if (!PrintResultsCard(m_level, m_config.title, RunPrinter(), &error)) {
+    if (!PrintResultsCard(m_level, m_config.title, RunPrinter(), &error, &m_skills)) {
         QMessageBox box(QMessageBox::Warning, title, error, QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("PrintFailed"));
         box.exec();
@@ -416,6 +432,11 @@ ReportPage *Contents::reportPage()
     if (!m_report) {
         m_report = new ReportPage(*this, this);
         placeHidden(m_report);
+        // A paper named on the skills pane opens as its row on the home page would.
+        connect(m_report, &ReportPage::paperChosen, this, [this](int paperIndex, int take) {
+            Topic_Click((paperIndex - 1) / 5 + 1);
+            OpenPaper((paperIndex - 1) % 5, take);
+        });
     }
     return m_report;
 }

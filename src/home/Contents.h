@@ -2,6 +2,7 @@
 
 #include "content/LevelData.h"
 #include "content/ProductConfig.h"
+#include "reports/SkillFigures.h"
 #include "ui/SharedState.h"
 #include "ui/SkinnedWindow.h"
 
@@ -61,6 +62,8 @@ public:
 
     const ProductConfig &config() const { return m_config; }
     const LevelData &levelData() const { return m_level; }
+    // The level's figures by skill, as of the last LoadLevel.
+    const SkillFigures &skills() const { return m_skills; }
     PracticeWindow *practiceWindow() const;
     AboutPage *aboutPage();
     // The page in front: Body_Home, Body_Report, Body_Trash or Body_About.
@@ -89,9 +92,15 @@ private:
     // Closes the open practice window keeping its answers; false when it stays open.
     bool closePractice();
     void setTabOrderChain();
+    void readSkills();
 
     ProductConfig m_config;
     LevelData m_level;
+    // The course's areas and box marks are read once per level; the results
+    // they are set against are read at every LoadLevel.
+    SkillPapers m_skillTables;
+    int m_skillTablesLevel = 0;
+    SkillFigures m_skills;
     bool m_loaded = false;
     QString m_loadError;
     QString m_startupNotice;

@@ -8,6 +8,7 @@
 #include "ui/PictureCache.h"
 #include "ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
@@ -41,6 +42,26 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, con
 int rowTop(int row)
 {
     return kRowTop + kRowStep * (row - 1);
+}
+
+// The mark of a paper that "Practise next" names: a small tag in the colour of
+// the report's first-attempt bars.
+QLabel *practiseTag(QWidget *parent, const QString &name, int left, int top, int height)
+{
+    auto *tag = new QLabel(QStringLiteral("Practise next"), parent);
+    tag->setObjectName(name);
+    QFont font = tag->font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    tag->setFont(font);
+    tag->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(255, 192, 255); color: rgb(0, 0, 128); "
+                       "border: 1px solid rgb(200, 120, 200); border-radius: 3px; "
+                       "padding: 0 3px; }"));
+    tag->adjustSize();
+    tag->setGeometry(left, top + (height - tag->height()) / 2, tag->width(), tag->height());
+    tag->hide();
+    return tag;
 }
 
 QFont boldOf(const QFont &font)
@@ -124,6 +145,10 @@ void PaperChooser::buildPapers(const QString &programFolder)
         auto *paper = textLabel(this, QStringLiteral("LblP") + n, QStringLiteral("Paper ") + n,
                                 PxRect(QRect(kPaperLabelLeft, top, 1500, kLineHeight)));
         paper->setFont(bold);
+        m_practise[size_t(i - 1)] =
+            practiseTag(this, QStringLiteral("PractiseNext") + n,
+                        paper->x() + QFontMetrics(bold).horizontalAdvance(paper->text()) + 8,
+                        paper->y(), paper->height());
 
         const struct
         {
@@ -189,6 +214,13 @@ void PaperChooser::setMarks(int row, const QString &first, const QString &second
 {
     m_msa[size_t(row)]->setText(first);
     m_msb[size_t(row)]->setText(second);
+}
+
+void PaperChooser::setPractiseNext(int row, const QString &areas)
+{
+    QLabel *tag = m_practise[size_t(row)];
+    tag->setToolTip(areas.isEmpty() ? QString() : QStringLiteral("Practise next: ") + areas);
+    tag->setVisible(!areas.isEmpty());
 }
 
 void PaperChooser::highlightTopic(int topicSelected)

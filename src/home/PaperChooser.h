@@ -24,6 +24,9 @@ public:
     void setHeading(const QString &heading);
     QString heading() const;
     void setMarks(int row, const QString &first, const QString &second);
+    // Marks row 0 .. 4 as a paper to practise next for the named areas; an
+    // empty text takes the mark away.
+    void setPractiseNext(int row, const QString &areas);
     // Shows the chosen topic (1 .. 10) as selected.
     void highlightTopic(int topic);
     // Sets each mark just left of its "%" sign and offers a second attempt
@@ -51,4 +54,5 @@ private:
     std::array<PictureButton *, 5> m_paperB{};
     std::array<QLabel *, 5> m_msa{};
     std::array<QLabel *, 5> m_msb{};
+    std::array<QLabel *, 5> m_practise{};
 };

@@ -3,7 +3,10 @@
 #include "content/ResultsStore.h"
 #include "reports/ReportBar.h"
 #include "reports/ResultsCardPrinter.h"
+#include "reports/SkillsPane.h"
 #include "reports/TrendGeometry.h"
+#include "reports/TrendPapers.h"
+#include "reports/TrendPlot.h"
 #include "reports/TrendScaleLabel.h"
 #include "ui/FocusMark.h"
 #include "ui/HomePageSize.h"
@@ -12,6 +15,7 @@
 #include "ui/Twips.h"
 #include "ui/frmPopUp.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -99,12 +103,13 @@ ReportPage::ReportPage(SharedState &home, QWidget *parent) : QWidget(parent), m_
     buildSummaryPane();
     buildTopicalPane();
     buildTrendPane();
+    buildSkillsPane();
 
-    const QString captions[3] = {QStringLiteral("Overall Results"),
-                                 QStringLiteral("Topical Results"),
-                                 QStringLiteral("Trend Analysis")};
+    const QString captions[kPanes] = {QStringLiteral("Overall Results"),
+                                      QStringLiteral("Topical Results"),
+                                      QStringLiteral("Trend Analysis"), QStringLiteral("Skills")};
     const QPixmap picture = SkinPicture(m_home.ProgramFolder, QStringLiteral("bar.bmp"));
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kPanes; ++k) {
         auto *bar = new ReportBar(QStringLiteral("RCBar%1").arg(k + 1),
                                   QStringLiteral("lblRCBar%1").arg(k + 1), captions[k], this);
         bar->setPicture(picture);
@@ -114,9 +119,13 @@ ReportPage::ReportPage(SharedState &home, QWidget *parent) : QWidget(parent), m_
     connect(m_bars[0], &ReportBar::clicked, this, &ReportPage::RCBar1_Click);
     connect(m_bars[1], &ReportBar::clicked, this, &ReportPage::RCBar2_Click);
     connect(m_bars[2], &ReportBar::clicked, this, &ReportPage::RCBar3_Click);
+    connect(m_bars[3], &ReportBar::clicked, this, &ReportPage::RCBar4_Click);
     setTabOrder(m_bars[0], m_bars[1]);
     setTabOrder(m_bars[1], m_bars[2]);
-    setTabOrder(m_bars[2], m_saveLink);
+    setTabOrder(m_bars[2], m_bars[3]);
+    setTabOrder(m_bars[3], m_saveLink);
+    setTabOrder(m_saveLink, m_plot);
+    setTabOrder(m_plot, m_skillsPane->topicChooser());
 
     ShowReportPane();
 }
@@ -255,7 +264,7 @@ void ReportPage::buildTopicalPane()
 void ReportPage::buildTrendPane()
 {
     QWidget *pane = m_panes[2];
-    m_plot = new QLabel(pane);
+    m_plot = new TrendPlot(pane);
     m_plot->setObjectName(QStringLiteral("RC3TrendPlot"));
     m_plot->setGeometry(Px(720), Px(180), Px(5055), Px(3975));
     m_plot->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -282,9 +291,19 @@ void ReportPage::buildTrendPane()
     DrawTrendPlot();
 }
 
-void ReportPage::BuildReport(const LevelData &level)
+void ReportPage::buildSkillsPane()
+{
+    m_skillsPane = new SkillsPane(this);
+    setBack(m_skillsPane, kNavy);
+    m_panes[3] = m_skillsPane;
+    connect(m_skillsPane, &SkillsPane::paperChosen, this, &ReportPage::paperChosen);
+}
+
+void ReportPage::BuildReport(const LevelData &level, const SkillFigures &skills)
 {
     m_level = level;
+    m_skills = skills;
+    m_skillsPane->setFigures(level, skills, (m_home.TopicCount - 1) / 5 + 1);
     m_figures = ReportFigures::compute(level);
     for (int i = 1; i <= ReportFigures::kTopicSlots; ++i)
         SetTopicBar(i, m_figures.rows[i]);
@@ -324,8 +343,8 @@ void ReportPage::DrawTrendPlot()
 {
     const QString path = ResultsFilePath(m_home.ProgramFolder, ResultsFile::Trend, m_home.LChose,
                                          m_home.lblCOD);
-    const QList<double> values =
-        m_home.LChose >= 1 ? TrendGeometry::readPlotValues(path) : QList<double>();
+    const QStringList stored = m_home.LChose >= 1 ? ReadTrendValues(path) : QStringList();
+    const QList<double> values = TrendGeometry::plotValues(stored);
 
     // The plot is drawn in twips, its own scale, on a picture the label keeps
     // until the next report.
@@ -360,6 +379,13 @@ void ReportPage::DrawTrendPlot()
     p.end();
     m_trendPicture = picture;
     m_plot->setPixmap(m_trendPicture);
+
+    QList<QPointF> centres;
+    const QPointF origin = m_plot->contentsRect().topLeft();
+    for (const QPointF &point : g.points)
+        centres.append(origin +
+                       QPointF(point.x() * inner.width() / w, point.y() * inner.height() / h));
+    m_plot->setPoints(centres, TrendPapers::pointTexts(stored, m_level));
 }
 
 void ReportPage::RCBar1_Click()
@@ -380,37 +406,37 @@ void ReportPage::RCBar3_Click()
     ShowReportPane();
 }
 
+void ReportPage::RCBar4_Click()
+{
+    m_home.txtReportPos = 4;
+    ShowReportPane();
+}
+
+// The bars of the chosen pane and those before it stack from the top, the
+// chosen pane's own bar directly above it; the bars after it stack from the
+// bottom. A position other than 1, 2 or 4 shows the trend.
 void ReportPage::ShowReportPane()
 {
     const int H = height();
-    const int h1 = m_bars[0]->height();
-    const int h2 = m_bars[1]->height();
-    const int h3 = m_bars[2]->height();
-    const int paneHeight = H - h1 - h2 - h3;
-    int tops[3] = {0, 0, 0};
-    int paneTop = 0;
-    QWidget *pane = nullptr;
-    switch (m_home.txtReportPos) {
-    case 1:
-        tops[2] = H - h3;
-        tops[1] = tops[2] - h2;
-        paneTop = h1;
-        pane = m_panes[0];
-        break;
-    case 2:
-        tops[1] = h1;
-        tops[2] = H - h3;
-        paneTop = h1 + h2;
-        pane = m_panes[1];
-        break;
-    default:
-        tops[1] = h1;
-        tops[2] = tops[1] + h2;
-        paneTop = tops[2] + h3;
-        pane = m_panes[2];
-        break;
+    const int pos = m_home.txtReportPos;
+    const int chosen = (pos == 1 || pos == 2 || pos == 4) ? pos - 1 : 2;
+    int paneHeight = H;
+    for (ReportBar *bar : m_bars)
+        paneHeight -= bar->height();
+    int tops[kPanes] = {};
+    int top = 0;
+    for (int k = 0; k <= chosen; ++k) {
+        tops[k] = top;
+        top += m_bars[k]->height();
     }
-    for (int k = 0; k < 3; ++k)
+    const int paneTop = top;
+    int bottom = H;
+    for (int k = kPanes - 1; k > chosen; --k) {
+        bottom -= m_bars[k]->height();
+        tops[k] = bottom;
+    }
+    QWidget *pane = m_panes[chosen];
+    for (int k = 0; k < kPanes; ++k)
         m_bars[k]->setGeometry(0, tops[k], width(), m_bars[k]->height());
     pane->setGeometry(0, paneTop, width(), paneHeight);
     if (pane == m_panes[0])
@@ -448,7 +474,7 @@ void ReportPage::SaveAsPdf()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     QString error;
-    if (!SaveResultsCardPdf(m_level, m_home.ProgramTitle, path, &error)) {
+    if (!SaveResultsCardPdf(m_level, m_home.ProgramTitle, path, &error, &m_skills)) {
         QMessageBox::warning(this, QStringLiteral("Save as PDF"),
                              QStringLiteral("The results card was not saved.\n%1").arg(error));
         return;

@@ -11,7 +11,8 @@ QString rule()
 
 } // namespace
 
-ResultsCard ResultsCard::build(const LevelData &level, const QString &title)
+ResultsCard ResultsCard::build(const LevelData &level, const QString &title,
+                               const SkillFigures *skills)
 {
     ResultsCard card;
     auto add = [&card](const QStringList &items, bool keep = false) {
@@ -44,6 +45,18 @@ ResultsCard ResultsCard::build(const LevelData &level, const QString &title)
                  level.CompletionDates[i], kBlank, level.SecondScores[i] + QLatin1Char('%')});
         }
     }
+    if (!skills)
+        return card;
+    // The figure in zone 2, the area and its topic from zone 3 on.
+    add({}, true);
+    add({}, true);
+    add({kBlank, QStringLiteral("Skills to practise")}, true);
+    add({kBlank, rule()}, true);
+    if (skills->weakest.isEmpty())
+        add({kBlank, skills->anyAreaShown() ? QStringLiteral("nothing wrong so far")
+                                            : QStringLiteral("not enough yet")});
+    for (const SkillFigures::Suggestion &s : skills->weakest)
+        add({kBlank, s.figure, QStringLiteral("%1 (%2)").arg(s.area, level.TopicNames[s.topic])});
     return card;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "content/LevelData.h"
+#include "reports/SkillFigures.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 // The printed results card as lines of items in 14-column print zones: a title,
-// then per topic a heading block and one line per paper. The rules above and
+// then per topic a heading block and one line per paper, and where the skills
+// are given, a short part naming the areas to practise. The rules above and
 // below the column headings run from zone 2 to the end of zone 8, the columns
 // they rule.
 struct ResultsCard
@@ -27,7 +29,8 @@ struct ResultsCard
 
     QList<Line> lines;
 
-    static ResultsCard build(const LevelData &level, const QString &title);
+    static ResultsCard build(const LevelData &level, const QString &title,
+                             const SkillFigures *skills = nullptr);
 
     // The start column of each item: the first at column 0, each later one at
     // the start of the next zone after the end of the item before it.

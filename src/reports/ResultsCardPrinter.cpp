@@ -123,7 +123,7 @@ bool RenderResultsCard(const ResultsCard &card, QPrinter &printer, QString *erro
 }
 
 bool PrintResultsCard(const LevelData &level, const QString &title, QPrinter &printer,
-                      QString *error)
+                      QString *error, const SkillFigures *skills)
 {
     const QString file = PrintTargetFile(printer);
     if (QPrinterInfo::availablePrinters().isEmpty() && file.isEmpty()) {
@@ -132,7 +132,7 @@ bool PrintResultsCard(const LevelData &level, const QString &title, QPrinter &pr
                                        "on the report page."));
         return false;
     }
-    const ResultsCard card = ResultsCard::build(level, title);
+    const ResultsCard card = ResultsCard::build(level, title, skills);
     if (!file.isEmpty()) {
         const QPageLayout layout = printer.pageLayout();
         return writeCardPdf(card, title, file, &layout, error);
@@ -141,7 +141,7 @@ bool PrintResultsCard(const LevelData &level, const QString &title, QPrinter &pr
 }
 
 bool SaveResultsCardPdf(const LevelData &level, const QString &title, const QString &path,
-                        QString *error)
+                        QString *error, const SkillFigures *skills)
 {
-    return writeCardPdf(ResultsCard::build(level, title), title, path, nullptr, error);
+    return writeCardPdf(ResultsCard::build(level, title, skills), title, path, nullptr, error);
 }

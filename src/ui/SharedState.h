@@ -34,7 +34,7 @@ public:
     int TtPapersCon = 0;         // paper count of the chosen level
     QString SubH1;               // heading of the chosen topic
     bool PopUpResponse = false;  // the last pop-up answer: true for Yes / OK
-    int txtReportPos = 1;        // chosen report pane 1 .. 3
+    int txtReportPos = 1;        // chosen report pane 1 .. 4
     QPrinter *Printer = nullptr; // the one printer of the run once made; Setup edits it
 
 private:

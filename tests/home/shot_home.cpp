@@ -1,11 +1,15 @@
 // Writes pictures of the home window's pages and of the pop-up, for looking at.
 // Usage: shot_home <output folder>
 
+#include "content/AnswerCheck.h"
+#include "content/RecordFile.h"
 #include "content/ResultsRepair.h"
 #include "content/ResultsStore.h"
+#include "content/ValueText.h"
 #include "content/WriteError.h"
 #include "home/Contents.h"
 #include "reports/ReportPage.h"
+#include "reports/SkillSources.h"
 #include "ui/PictureButton.h"
 #include "ui/frmPopUp.h"
 
@@ -108,7 +112,34 @@ int main(int argc, char *argv[])
             trendFile.write(trend.toLatin1());
         trendFile.close();
     };
+    // Box marks for the marked papers, so the skills pane has figures: about as
+    // many boxes right as each paper's percentage says.
+    const auto storeBoxMarks = [&] {
+        const int papers = home.TtPapersCon;
+        const SkillPapers tables = ReadSkillTables(home.LChose, papers);
+        const MarksRecords records = ReadMarks(marks, papers);
+        const ResultsPaths paths = ResultsPaths::of(dir.path(), home.LChose, home.lblCOD);
+        FieldList firstLines = ReadPaperLines(paths.fresults, papers);
+        FieldList secondLines = ReadPaperLines(paths.sresults, papers);
+        for (int i = 1; i <= papers; ++i) {
+            const int boxes = tables[i].boxCount();
+            if (records.FirstScores[i].isEmpty() || boxes == 0)
+                continue;
+            const double score = NumberValue(records.FirstScores[i]);
+            FieldList first(boxes);
+            FieldList second(boxes);
+            for (int b = 1; b <= boxes; ++b) {
+                const bool right = (b * 53 + i * 31) % 100 < score;
+                first.set(b, right ? kTick : kCross);
+                second.set(b, right || b % 2 ? kTick : kCross);
+            }
+            SavePaperRecord(firstLines, 100 + i, first, boxes, papers, paths.fresults);
+            if (!records.SecondScores[i].isEmpty())
+                SavePaperRecord(secondLines, 100 + i, second, boxes, papers, paths.sresults);
+        }
+    };
     storeMarks();
+    storeBoxMarks();
     home.RefreshContents();
     home.show();
     home.activateWindow();
@@ -136,6 +167,8 @@ int main(int argc, char *argv[])
         save(&home, out + QStringLiteral("/home-report-topical.png"));
         report->RCBar3_Click();
         save(&home, out + QStringLiteral("/home-report-trend.png"));
+        report->RCBar4_Click();
+        save(&home, out + QStringLiteral("/home-report-skills.png"));
         report->RCBar1_Click();
     }
     click(home, "Tab04");
@@ -168,6 +201,7 @@ int main(int argc, char *argv[])
 
     // The card printed to a PDF file that is already there: asked, replaced, told.
     storeMarks();
+    storeBoxMarks();
     home.RefreshContents();
     const QString card = out + QStringLiteral("/home-card.pdf");
     QFile old(card);

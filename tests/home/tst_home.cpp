@@ -684,6 +684,7 @@ void TestHome::tabStopsOnlyOnWhatIsSeen_data()
     QTest::newRow("report, overall results") << QStringList{"ToolBar02"};
     QTest::newRow("report, topical results") << QStringList{"ToolBar02", "RCBar2"};
     QTest::newRow("report, trend") << QStringList{"ToolBar02", "RCBar3"};
+    QTest::newRow("report, skills") << QStringList{"ToolBar02", "RCBar4"};
     QTest::newRow("about page") << QStringList{"Tab04"};
     QTest::newRow("erase page") << QStringList{"Tab04", "ToolBar02"};
 }

@@ -3,11 +3,14 @@
 #include "content/ResultsStore.h"
 #include "reports/ReportBar.h"
 #include "reports/ReportPage.h"
+#include "reports/SkillsPane.h"
 #include "reports/TrendGeometry.h"
+#include "reports/TrendPlot.h"
 #include "ui/SharedState.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,10 +19,12 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include "reports/ResultsCardPrinter.h"
 
@@ -67,6 +72,23 @@ const QStringList kTrend24{"55", "60", "58", "62.5", "70", "66.7", "72.5", "75",
                            "80",  "78", "85", "82.5", "88", "90", "86",  "92.5", "89",
                            "94",  "91", "95", "97.5", "93", "100"};
 
+// Figures by skill made by hand: topic 2 has three areas, one with too few boxes.
+SkillFigures handSkills()
+{
+    SkillFigures skills;
+    SkillFigures::Area commas{2, QStringLiteral("Commas"), 8, 4, 8, 4, 2};
+    SkillFigures::Area capitals{2, QStringLiteral("Capital letters"), 6, 1, 6, 5, 0};
+    SkillFigures::Area apostrophes{2, QStringLiteral("Apostrophes"), 3, 2, 3, 1, 0};
+    skills.areas.set(2, {commas, capitals, apostrophes});
+    skills.areas.set(1, {SkillFigures::Area{1, QStringLiteral("Tenses"), 0}});
+    skills.practiseNext.set(
+        2, {SkillFigures::Suggestion{2, QStringLiteral("Commas"), QStringLiteral("50%"), 8, 1},
+            SkillFigures::Suggestion{2, QStringLiteral("Capital letters"), QStringLiteral("83.3%"),
+                                     6, 2}});
+    skills.weakest = skills.practiseNext[2];
+    return skills;
+}
+
 } // namespace
 
 class TestReportPage : public QObject
@@ -86,6 +108,8 @@ private slots:
     void figuresChangeOnlyOnBuild();
     void trendPlot_data();
     void trendPlot();
+    void trendPointsTellTheirPaper();
+    void skillsPane();
     void saveAsPdf();
     void screenshots();
 
@@ -185,9 +209,13 @@ void TestReportPage::accordion_data()
 
     const int H = Px(5655);
     const int h = Px(300);
-    QTest::newRow("summary") << 1 << QList<int>{0, H - 2 * h, H - h} << "RC1Summary" << h;
-    QTest::newRow("topical") << 2 << QList<int>{0, h, H - h} << "RC2Topical" << 2 * h;
-    QTest::newRow("trend") << 3 << QList<int>{0, h, 2 * h} << "RC3Trend" << 3 * h;
+    QTest::newRow("summary") << 1 << QList<int>{0, H - 3 * h, H - 2 * h, H - h} << "RC1Summary"
+                             << h;
+    QTest::newRow("topical") << 2 << QList<int>{0, h, H - 2 * h, H - h} << "RC2Topical" << 2 * h;
+    QTest::newRow("trend") << 3 << QList<int>{0, h, 2 * h, H - h} << "RC3Trend" << 3 * h;
+    QTest::newRow("skills") << 4 << QList<int>{0, h, 2 * h, 3 * h} << "RC4Skills" << 4 * h;
+    QTest::newRow("any other position shows the trend")
+        << 7 << QList<int>{0, h, 2 * h, H - h} << "RC3Trend" << 3 * h;
 }
 
 void TestReportPage::accordion()
@@ -202,16 +230,16 @@ void TestReportPage::accordion()
     m_home.txtReportPos = pos;
     page.ShowReportPane();
     const int H = page.height();
-    for (int k = 1; k <= 3; ++k)
+    for (int k = 1; k <= 4; ++k)
         QCOMPARE(page.findChild<ReportBar *>(QStringLiteral("RCBar%1").arg(k))->y(), barTops[k - 1]);
     const QWidget *shown = page.findChild<QWidget *>(pane);
-    QCOMPARE(shown->geometry(), QRect(0, paneTop, page.width(), H - 3 * Px(300)));
+    QCOMPARE(shown->geometry(), QRect(0, paneTop, page.width(), H - 4 * Px(300)));
     // The chosen pane lies on top of the others, the bars on top of it.
     const QWidget *hit = page.childAt(page.width() - 2, paneTop + 1);
     while (hit && hit->parentWidget() != &page)
         hit = hit->parentWidget();
     QCOMPARE(hit, shown);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 4; ++k) {
         QWidget *top = page.childAt(Px(60), barTops[k] + 1);
         while (top && top->parentWidget() != &page)
             top = top->parentWidget();
@@ -246,8 +274,9 @@ void TestReportPage::followsPageSize()
     page.show();
     page.resize(500, 450);
     const int h = Px(300);
-    QCOMPARE(page.findChild<ReportBar *>("RCBar3")->geometry(), QRect(0, 450 - h, 500, h));
-    QCOMPARE(page.findChild<QWidget *>("RC1Summary")->geometry(), QRect(0, h, 500, 450 - 3 * h));
+    QCOMPARE(page.findChild<ReportBar *>("RCBar3")->geometry(), QRect(0, 450 - 2 * h, 500, h));
+    QCOMPARE(page.findChild<ReportBar *>("RCBar4")->geometry(), QRect(0, 450 - h, 500, h));
+    QCOMPARE(page.findChild<QWidget *>("RC1Summary")->geometry(), QRect(0, h, 500, 450 - 4 * h));
 }
 
 void TestReportPage::figuresChangeOnlyOnBuild()
@@ -322,13 +351,128 @@ void TestReportPage::trendPlot()
     }
 }
 
+// Hovering a point, or moving the keyboard from point to point, tells its paper and date.
+void TestReportPage::trendPointsTellTheirPaper()
+{
+    writeTrend(m_dir.path(), {"80", "62.5", "91"});
+    LevelData level = MakeLevel(10, kTopics, {"2=62.5", "7=80", "12=91"});
+    level.CompletionDates.set(2, QStringLiteral("2/3/2024"));
+    level.CompletionDates.set(7, QStringLiteral("1/3/2024"));
+    level.CompletionDates.set(12, QStringLiteral("3/3/2024"));
+    ReportPage page(m_home);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.BuildReport(level);
+    page.RCBar3_Click();
+    TrendPlot *plot = page.trendPlot();
+    QCOMPARE(plot->pointCount(), 3);
+    const QStringList expected{"Punctuation - Paper 2: 80% on 1/3/2024",
+                               "Grammar - Paper 2: 62.5% on 2/3/2024",
+                               "Spelling - Paper 2: 91% on 3/3/2024"};
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(plot->pointText(k), expected[k]);
+    // The dots stand where the picture draws them: blue under each centre.
+    const QImage image = page.trendPicture().toImage();
+    for (int k = 0; k < 3; ++k) {
+        const QPoint at = (plot->pointCentre(k) - plot->contentsRect().topLeft()).toPoint();
+        QCOMPARE(image.pixelColor(at * image.devicePixelRatio()), QColor(0, 0, 255));
+        QCOMPARE(plot->pointAt(plot->pointCentre(k) + QPointF(3, -3)), k);
+    }
+    QCOMPARE(plot->pointAt(QPointF(2, 2)), -1);
+
+    QHelpEvent hover(QEvent::ToolTip, plot->pointCentre(1).toPoint(),
+                     plot->mapToGlobal(plot->pointCentre(1).toPoint()));
+    QApplication::sendEvent(plot, &hover);
+    QTRY_COMPARE(QToolTip::text(), expected[1]);
+
+    plot->setFocus();
+    QTRY_VERIFY(plot->hasFocus());
+    QCOMPARE(plot->currentPoint(), 2);
+    QTest::keyClick(plot, Qt::Key_Home);
+    QCOMPARE(plot->currentPoint(), 0);
+    QTRY_COMPARE(QToolTip::text(), expected[0]);
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(plot->currentPoint(), 1);
+    QCOMPARE(plot->accessibleDescription(), expected[1]);
+    // A ring in the focus colour around the point the keyboard is on, none around the others.
+    const QImage look = plot->grab().toImage();
+    const auto ringAt = [&](int k) {
+        for (int dx = 5; dx <= 9; ++dx) {
+            const QPointF right = plot->pointCentre(k) + QPointF(dx, 0);
+            const QColor c = look.pixelColor((right * look.devicePixelRatio()).toPoint());
+            if (c.red() - c.blue() > 120)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(ringAt(1));
+    QVERIFY(!ringAt(0));
+    QTest::keyClick(plot, Qt::Key_End);
+    QTest::keyClick(plot, Qt::Key_Right);
+    QCOMPARE(plot->currentPoint(), 2);
+    QTest::keyClick(plot, Qt::Key_Left);
+    QCOMPARE(plot->currentPoint(), 1);
+}
+
+void TestReportPage::skillsPane()
+{
+    m_home.TopicCount = 6;
+    ReportPage page(m_home);
+    page.show();
+    page.BuildReport(MakeLevel(3, {"Grammar", "Punctuation", "Words"}), handSkills());
+    page.RCBar4_Click();
+    QCOMPARE(page.findChild<QLabel *>("lblRCBar4")->text(), QStringLiteral("Skills"));
+    SkillsPane *pane = page.skillsPane();
+    QVERIFY(pane->isVisible());
+    // It opens on the topic chosen on the home page.
+    QCOMPARE(pane->topic(), 2);
+    QCOMPARE(pane->topicChooser()->currentText(), QStringLiteral("Punctuation"));
+    QCOMPARE(pane->topicChooser()->count(), 3);
+    QCOMPARE(pane->areaTexts(), (QStringList{"Commas: 50% +25%", "Capital letters: 83.3%",
+                                             "Apostrophes: not enough yet"}));
+    QCOMPARE(
+        pane->practiseTexts(),
+        (QStringList{"Commas (50%): Paper 3", "Capital letters (83.3%): Paper 1, second attempt"}));
+
+    // The bars: the first attempt's share, and the gain beside it.
+    const QList<QWidget *> firstBars = pane->findChildren<QWidget *>("SkillBarFirst");
+    const QList<QWidget *> gains = pane->findChildren<QWidget *>("SkillBarGain");
+    QCOMPARE(firstBars.size(), 3);
+    const int inner = firstBars[0]->parentWidget()->width() - 2;
+    QCOMPARE(firstBars[0]->width(), qRound(inner * 0.5));
+    QCOMPARE(gains[0]->x(), firstBars[0]->x() + firstBars[0]->width());
+    QCOMPARE(gains[0]->width(), qRound(inner * 0.75) - qRound(inner * 0.5));
+    QVERIFY(gains[0]->isVisibleTo(pane));
+    QVERIFY(!gains[1]->isVisibleTo(pane));
+    QCOMPARE(firstBars[2]->width(), 0);
+
+    QSignalSpy opened(&page, &ReportPage::paperChosen);
+    QCOMPARE(pane->practiseLinks().size(), 2);
+    QTest::mouseClick(pane->practiseLinks()[1], Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened[0], (QVariantList{6, 2}));
+    pane->practiseLinks()[0]->setFocus();
+    QTest::keyClick(pane->practiseLinks()[0], Qt::Key_Space);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[1], (QVariantList{8, 1}));
+
+    // Another topic through the chooser: nothing shown yet, nothing to practise.
+    pane->topicChooser()->setFocus();
+    QTest::keyClick(pane->topicChooser(), Qt::Key_Home);
+    QCOMPARE(pane->topic(), 1);
+    QCOMPARE(pane->areaTexts(), QStringList{"Tenses: not enough yet"});
+    QCOMPARE(pane->practiseTexts(), QStringList{"Mark more papers of this topic first."});
+    QVERIFY(pane->practiseLinks().isEmpty());
+    m_home.TopicCount = 1;
+}
+
 void TestReportPage::saveAsPdf()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     ReportPage page(m_home);
     page.show();
-    page.BuildReport(realisticLevel());
+    page.BuildReport(realisticLevel(), handSkills());
     const QString path = m_dir.filePath(QStringLiteral("card.pdf"));
     QTimer::singleShot(0, [path] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -359,6 +503,10 @@ void TestReportPage::saveAsPdf()
     const QString text = QString::fromUtf8(tool.readAllStandardOutput());
     QVERIFY(text.contains(QStringLiteral("Quorvane English")));
     QVERIFY(text.contains(QRegularExpression(QStringLiteral("Paper 1\\s+85%\\s+0:6:7\\s+2/3/2024\\s+92.5%"))));
+    QVERIFY(text.contains(QStringLiteral("Skills to practise")));
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("50%\\s+Commas \\(Punctuation\\)"))));
+    QVERIFY(text.contains(
+        QRegularExpression(QStringLiteral("83.3%\\s+Capital letters \\(Punctuation\\)"))));
 }
 
 // With QUORVANE_SHOT_DIR set, leaves pictures of the three panes and of the

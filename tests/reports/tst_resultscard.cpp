@@ -11,6 +11,8 @@ private slots:
     void zoneColumns_data();
     void zoneColumns();
     void lines();
+    void skillsPart_data();
+    void skillsPart();
     void rulesSpanTheirColumns();
     void paperLineText_data();
     void paperLineText();
@@ -71,6 +73,52 @@ void TestResultsCard::lines()
         {{" ", "Paper 5", " ", "%", "", "", " ", "%"}, false},
     };
     QCOMPARE(card.lines, expected);
+}
+
+void TestResultsCard::skillsPart_data()
+{
+    QTest::addColumn<QList<SkillFigures::Suggestion>>("weakest");
+    QTest::addColumn<bool>("anyShown");
+    QTest::addColumn<QStringList>("lines");
+    using S = SkillFigures::Suggestion;
+    QTest::newRow("three weakest areas, figure first")
+        << QList<S>{{2, "Spelling", "40%", 7, 1},
+                    {1, "Tenses", "55.6%", 2, 1},
+                    {2, "Synonyms", "60%", 6, 2}}
+        << true
+        << QStringList{"              40%           Spelling (Words)",
+                       "              55.6%         Tenses (Grammar)",
+                       "              60%           Synonyms (Words)"};
+    QTest::newRow("no area with enough boxes")
+        << QList<S>{} << false << QStringList{"              not enough yet"};
+    QTest::newRow("nothing wrong")
+        << QList<S>{} << true << QStringList{"              nothing wrong so far"};
+}
+
+// After the paper lines: the heading, a rule, and a line per area.
+void TestResultsCard::skillsPart()
+{
+    QFETCH(QList<SkillFigures::Suggestion>, weakest);
+    QFETCH(bool, anyShown);
+    QFETCH(QStringList, lines);
+    const LevelData level = MakeLevel(2, {"Grammar", "Words"});
+    SkillFigures skills;
+    skills.weakest = weakest;
+    if (anyShown)
+        skills.areas.set(1, {SkillFigures::Area{1, "Tenses", 9, 0, 9, 9, 0}});
+    const ResultsCard without = ResultsCard::build(level, "Title");
+    const ResultsCard card = ResultsCard::build(level, "Title", &skills);
+    QCOMPARE(card.lines.mid(0, without.lines.size()), without.lines);
+    QStringList part;
+    for (const ResultsCard::Line &line : card.lines.mid(without.lines.size()))
+        part << ResultsCard::lineText(line);
+    QCOMPARE(part.mid(0, 4), (QStringList{"", "", "              Skills to practise",
+                                          "              " + QString(98, QLatin1Char('-'))}));
+    QCOMPARE(part.mid(4), lines);
+    // The heading stays on the page of the line after its rule.
+    for (int k = 0; k < 4; ++k)
+        QVERIFY(card.lines[without.lines.size() + k].keepWithNext);
+    QVERIFY(!card.lines.last().keepWithNext);
 }
 
 // The rules start where the table starts and end where its last zone ends;

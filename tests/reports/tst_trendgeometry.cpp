@@ -1,4 +1,6 @@
+#include "ReportTestLevels.h"
 #include "reports/TrendGeometry.h"
+#include "reports/TrendPapers.h"
 
 #include <QFile>
 #include <QLocale>
@@ -18,6 +20,9 @@ private slots:
     void geometry_data();
     void geometry();
     void grid();
+    void trendPapers_data();
+    void trendPapers();
+    void pointTexts();
 };
 
 namespace {
@@ -133,6 +138,60 @@ void TestTrendGeometry::grid()
     for (int k = 0; k < 9; ++k)
         QCOMPARE(g.gridLines[k], QLineF(2100, 100 * (k + 1), 0, 100 * (k + 1)));
     QCOMPARE(TrendGeometry::of(QList<double>(25, 50.0), 2100, 1000).points.size(), 20);
+}
+
+void TestTrendGeometry::trendPapers_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("scores");
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QList<int>>("papers");
+    QTest::newRow("each value its own paper")
+        << QStringList{"80", "62.5", "91"} << QStringList{"2=62.5", "7=80", "12=91"}
+        << QStringList{"2=2/3/2024", "7=1/3/2024", "12=3/3/2024"} << QList<int>{7, 2, 12};
+    QTest::newRow("equal scores: the earlier date first")
+        << QStringList{"70", "70"} << QStringList{"1=70", "3=70"}
+        << QStringList{"1=20/3/2024", "3=5/3/2024"} << QList<int>{3, 1};
+    QTest::newRow("equal scores on one day: paper order")
+        << QStringList{"70", "70"} << QStringList{"4=70", "2=70"}
+        << QStringList{"4=5/3/2024", "2=5/3/2024"} << QList<int>{2, 4};
+    QTest::newRow("a date that cannot be read comes last")
+        << QStringList{"70", "70"} << QStringList{"1=70", "2=70"}
+        << QStringList{"1=someday", "2=5/3/2024"} << QList<int>{2, 1};
+    QTest::newRow("a value of no paper, and a number written another way")
+        << QStringList{"55", "87.50"} << QStringList{"5=87.5"} << QStringList{"5=1/1/2024"}
+        << QList<int>{0, 5};
+}
+
+void TestTrendGeometry::trendPapers()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, scores);
+    QFETCH(QStringList, dates);
+    LevelData level = MakeLevel(10, TopicNamesT(10), scores);
+    for (const QString &pair : dates)
+        level.CompletionDates.set(pair.section(QLatin1Char('='), 0, 0).toInt(),
+                                  pair.section(QLatin1Char('='), 1));
+    QTEST(TrendPapers::match(stored, level), "papers");
+}
+
+// The plotted points are the last 20; each names its topic, paper, score and date.
+void TestTrendGeometry::pointTexts()
+{
+    QStringList stored;
+    QStringList scores;
+    for (int i = 1; i <= 23; ++i) {
+        stored << QString::number(i + 50);
+        scores << QStringLiteral("%1=%2").arg(i).arg(i + 50);
+    }
+    stored << QStringLiteral("12");
+    LevelData level = MakeLevel(10, TopicNamesT(10), scores);
+    level.CompletionDates.set(23, QStringLiteral("9/4/2024"));
+    const QStringList texts = TrendPapers::pointTexts(stored, level);
+    QCOMPARE(texts.size(), 20);
+    QCOMPARE(texts.first(), QStringLiteral("T1 - Paper 5: 55%"));
+    QCOMPARE(texts[18], QStringLiteral("T5 - Paper 3: 73% on 9/4/2024"));
+    QCOMPARE(texts.last(), QStringLiteral("12%"));
 }
 
 QTEST_GUILESS_MAIN(TestTrendGeometry)
