@@ -10,7 +10,7 @@ packages=(
   libyaml-cpp-dev libbenchmark-dev libxcb1-dev
   xvfb xauth poppler-utils imagemagick
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )
 
