@@ -14,10 +14,12 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No display is named and the X platform is asked for, so anything that
-# opened one would fail; the loader lists every library it loads.
+# opened one would fail; the loader lists every library it loads. The
+# sanitizers' settings of a sanitized build pass through.
 run() {
   rm -f "$work"/ld.*
   env -i PATH=/usr/bin:/bin HOME="$work" QT_QPA_PLATFORM=xcb \
+    ${ASAN_OPTIONS+ASAN_OPTIONS="$ASAN_OPTIONS"} ${UBSAN_OPTIONS+UBSAN_OPTIONS="$UBSAN_OPTIONS"} \
     LD_DEBUG=files LD_DEBUG_OUTPUT="$work/ld" "$program" "$@"
 }
 no_engine() {
