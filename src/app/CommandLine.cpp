@@ -33,7 +33,7 @@ bool is(const char *argument, const char *option)
     return std::strcmp(argument, option) == 0;
 }
 
-// Standard output may be a full disk or a closed pipe: that is a failure too.
+// Standard output may be a full disk: the answer then fails, not succeeds in silence.
 int print(const char *text)
 {
     if (std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0)
@@ -48,12 +48,10 @@ std::optional<int> AnswerCommandLine(int argc, char *argv[])
 {
     for (int i = 1; i < argc; ++i) {
         const char *argument = argv[i];
-        if (is(argument, "-h") || is(argument, "--help")) {
+        if (is(argument, "-h") || is(argument, "--help"))
             return print(help);
-        }
-        if (is(argument, "--version")) {
+        if (is(argument, "--version"))
             return print(version);
-        }
         if (std::strncmp(argument, "--", 2) == 0)
             return RefuseArgument(argument);
     }

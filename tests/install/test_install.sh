@@ -103,6 +103,7 @@ for heading in NAME SYNOPSIS OPTIONS "WHERE RESULTS ARE KEPT" FILES "BACKING UP 
   grep -q "^$heading" <<<"$page" || fail "man quorvane shows no $heading section"
 done
 grep -q "quorvane $version" <<<"$page" || fail "man quorvane does not name version $version"
+grep -q "$module" <<<"$page" || fail "man quorvane does not name the practice module's place, $module"
 echo "man quorvane shows the page"
 
 [ "$(env -i PATH=/usr/bin:/bin quorvane --version | head -n 1)" = "quorvane $version" ] \
