@@ -10,7 +10,7 @@ packages=(
   libyaml-cpp-dev libbenchmark-dev libxcb1-dev
   xvfb xauth poppler-utils imagemagick
   fonts-dejavu-core fonts-liberation2
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream lintian man-db
   clang libclang-rt-14-dev
 )
 
@@ -30,6 +30,8 @@ done
 
 if [ "${#missing[@]}" -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update
-  "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+  # Another apt (an unattended upgrade) may hold the lock: wait for it.
+  apt=(apt-get -o DPkg::Lock::Timeout=300)
+  "${sudo[@]}" "${apt[@]}" update
+  "${sudo[@]}" "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
 fi

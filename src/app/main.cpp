@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "content/FolderChecks.h"
 #include "content/ProgramFolder.h"
 #include "content/ResourceExtractor.h"
@@ -32,11 +33,17 @@ void notice(const QString &message)
 
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a display.
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
+        return *status;
+
     // The web engine refuses to start its sandbox as root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    if (argc > 1)
+        return RefuseArgument(argv[1]);
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
 
     const QString folder = ResolveProgramFolder();

@@ -94,8 +94,12 @@ AboutPage::AboutPage(const QString &programFolder, QWidget *parent) : QWidget(pa
     results->setFixedWidth(width() - results->x() - Px(120));
     results->adjustSize();
 
-    auto *version = textLabel(this, QStringLiteral("Label39"), QStringLiteral("Version 2.0"), 4920,
-                              5400);
+    textLabel(this, QStringLiteral("Licence"),
+              QStringLiteral("Free software under GPL-3.0-or-later; the course under CC-BY-SA-4.0"),
+              120, 2160);
+
+    auto *version = textLabel(this, QStringLiteral("Label39"),
+                              QStringLiteral("Version " QUORVANE_VERSION), 4920, 5400);
     version->move(qMin(version->x(), width() - version->width() - 2), version->y());
 
     findBrowser = desktopHtmlHandler;
