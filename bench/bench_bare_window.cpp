@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up baseline: a bare frameless Qt Widgets window of the home
 // window's size. "--share" sets Qt::AA_ShareOpenGLContexts before the
 // application object, as a program using Qt WebEngine must. Built a second

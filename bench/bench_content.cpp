@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Figures of the file work a pupil waits for, each beside the plain file
 // operation it is built on: reading a paper's records from the largest table
 // it reads (against reading the file's bytes), and rewriting the answers file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every figure of the benchmark and prints one table: each figure of the
 // program beside a bare Qt baseline measured in the same run on the same
 // machine, each a median of alternating runs, the programs that must start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window figures of the benchmark, one run per process, each printed as
 // "name value" lines for bench_table:
 //   paper       the home window up and idle, then its first paper opened: load

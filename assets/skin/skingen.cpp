@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every skin picture of the program with QPainter.
 //
 // Usage: skingen <bmp-dir> <png-dir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice windows as a module: loaded with QLibrary from beside the
 // executable, or from the library folder of an installed copy. The module
 // takes the home window's code from the executable, which exports it.

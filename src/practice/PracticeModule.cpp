@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry points of the practice module, which the program loads at run time.
 #include "practice/PracticeWindow.h"
 #include "ui/SharedState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice windows linked into the program that uses them.
 #include "practice/PracticeWindowMaker.h"
 

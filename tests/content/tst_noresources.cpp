@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/PaperTables.h"
 #include "content/ProductConfig.h"
 #include "content/ResultsStore.h"

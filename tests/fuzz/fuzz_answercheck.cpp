@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer checks and the rule of what an answer may hold, on any texts:
 // input parts are answer, expected answer and kind, then a paper's boxes.
 

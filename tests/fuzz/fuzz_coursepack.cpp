@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course compiler's reading of its YAML sources: input parts are
 // course.yaml and one paper file, which stands for every paper of topic 1.
 // Bad sources must be refused with a SourceError, never crash.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record readers, the results files' soundness check and repair, and the
 // journal reader, on any bytes.
 

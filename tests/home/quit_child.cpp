@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as the quit test needs it: the home window with paper 4 of the
 // first topic open, answers typed on its first page and not yet stored, and
 // the quit signals joined as the program joins them. It prints "ready" once

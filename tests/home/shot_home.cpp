@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of the home window's pages and of the pop-up, for looking at.
 // Usage: shot_home <output folder>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker of the crash-safety test: runs the real save paths of the
 // practice window (page changes, save, first and second marking) and the
 // erase, over and over in the given folder, until it is killed. Before each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of practice windows for a visual check:
 // shot_practice <output folder>. Run it under xvfb-run.
 #include "PracticeTestSupport.h"

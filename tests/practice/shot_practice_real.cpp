@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes pictures of a practice window on the real course for a visual check:
 // shot_practice_real <output folder> [paper key] [answer] [box] [second answer]
 // [first page]. Opens the paper (101 unless named) at the first page (1 unless

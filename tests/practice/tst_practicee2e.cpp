@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paper taken from the home window to its second attempt, with the real
 // question view on a real display.
 

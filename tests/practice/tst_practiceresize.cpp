@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Corner drag, edge presses, sizing cursors and maximising of a practice
 // window, on a real display where the cursor can be placed and read back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/AnswerCheck.h"
 #include "content/RecordFile.h"
 #include "content/ResultsRepair.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "PracticeTestSupport.h"
 #include "content/AnswerCheck.h"
 #include "content/RecordFile.h"

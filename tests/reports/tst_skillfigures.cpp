@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The figures by skill on the skills test course: three topics of five papers
 // whose boxes name the skill they test. Per paper (boxes, marks 1 unless said):
 //   101 Tenses x3, Articles x2 (2 marks each) | Tenses x2, a box without area

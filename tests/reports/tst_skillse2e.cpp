@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results in three topics of the skills test course, made through the home
 // window and the practice windows as a pupil makes them, read back on the
 // skills pane, the home page and the results card. Every box's right answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/ResourceExtractor.h"
 #include "ui/FocusMark.h"
 #include "ui/PictureButton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "SourceError.h"
 
 SourceError::SourceError(const QString &file, int line, const QString &message)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // coursepack: compiles the course sources and the skin pictures into the
 // numbered resources the program carries.
 //
