@@ -78,7 +78,7 @@ void AnswerSheet::SetupAnswerBoxes(const PracticeSession &s, bool markedView)
     for (int k = 1; k <= n; ++k) {
         AnswerFrame *f = m_frames[k - 1];
         const int i = d + k;
-        f->SetKind(t.BoxKinds[i]);
+        f->SetKind(t.BoxKinds[i], t.AnswerKey[i]);
         f->FA->setText(s.Answers()[i]);
         f->FA->setCursorPosition(0);
 
@@ -125,11 +125,13 @@ void AnswerSheet::ShowAnswerFrames(int n)
     m_frames[0]->QL->setVisible(m_shown >= 2);
 }
 
-QStringList AnswerSheet::PageTexts() const
+QStringList AnswerSheet::PageTexts()
 {
     QStringList texts;
-    for (int k = 1; k <= m_shown; ++k)
+    for (int k = 1; k <= m_shown; ++k) {
+        m_frames[k - 1]->TidyAnswer();
         texts.append(m_frames[k - 1]->FA->text());
+    }
     return texts;
 }
 
@@ -157,33 +159,52 @@ void AnswerSheet::FocusFirstEmptyBox()
         m_frames[k - 1]->FA->setFocus(Qt::OtherFocusReason);
 }
 
-int AnswerSheet::NextBox(int k) const
+int AnswerSheet::NextBox(int k, int step) const
 {
     bool anyTyping = false;
     for (int j = 1; j <= m_shown; ++j)
         anyTyping = anyTyping || TakesTyping(j);
-    for (int j = k + 1; j <= m_shown; ++j) {
+    for (int j = k + step; j >= 1 && j <= m_shown; j += step) {
         if (!anyTyping || TakesTyping(j))
             return j;
     }
     return 0;
 }
 
+int AnswerSheet::boxOfField(QObject *watched) const
+{
+    for (int k = 1; k <= m_shown; ++k) {
+        if (m_frames[k - 1]->FA == watched)
+            return k;
+    }
+    return 0;
+}
+
+// Enter walks the boxes and leaves the last for the next page; the up and
+// down arrows step between the boxes of the page.
 bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int k = 1; k <= m_shown; ++k) {
-                if (m_frames[k - 1]->FA != watched)
-                    continue;
-                if (const int next = NextBox(k))
-                    m_frames[next - 1]->FA->setFocus(Qt::TabFocusReason);
-                else
-                    emit enterAfterLastBox();
-                return true;
-            }
-        }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const int k = boxOfField(watched);
+    if (!k || (press->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const int next = NextBox(k, 1))
+            m_frames[next - 1]->FA->setFocus(Qt::TabFocusReason);
+        else
+            emit enterAfterLastBox();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (const int next = NextBox(k, press->key() == Qt::Key_Down ? 1 : -1))
+            m_frames[next - 1]->FA->setFocus(press->key() == Qt::Key_Down ? Qt::TabFocusReason
+                                                                          : Qt::BacktabFocusReason);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
 }

@@ -27,8 +27,8 @@ public:
     void SetupAnswerBoxes(const PracticeSession &session, bool markedView);
     // Stacks the frames and shows the first n.
     void ShowAnswerFrames(int n);
-    // The texts of the page's boxes, box 1 first.
-    QStringList PageTexts() const;
+    // The texts of the page's boxes, box 1 first, tidied as on leaving a box.
+    QStringList PageTexts();
     // Gives the keyboard focus to the first empty box of the page that takes
     // typing; failing that the first box that takes typing, then box 1.
     void FocusFirstEmptyBox();
@@ -47,9 +47,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The box Enter moves to from box k, 0 after the last: the next box that
-    // takes typing, or on a page where none does (a marked paper) the next box.
-    int NextBox(int k) const;
+    // The box Enter or an arrow moves to from box k, `step` 1 onwards or -1
+    // back, 0 past the ends: the next box that takes typing, or on a page
+    // where none does (a marked paper) the next box.
+    int NextBox(int k, int step) const;
+    int boxOfField(QObject *watched) const;
     bool TakesTyping(int k) const;
 
     Attempt m_attempt;

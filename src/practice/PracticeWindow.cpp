@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <memory>
@@ -153,6 +154,11 @@ void PracticeWindow::LoadSkin()
     m_sheet = new AnswerSheet(m_attempt, folder, this);
     m_link = new QuestionPageLink(m_view, m_sheet, m_session, this);
     connect(m_sheet, &AnswerSheet::enterAfterLastBox, this, &PracticeWindow::NextQuestion);
+    // Alt with the arrows goes back and on, as in a browser.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this,
+            &PracticeWindow::PreviousQuestion);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated,
+            this, &PracticeWindow::NextQuestion);
 
     m_sizer = new QLabel(this);
     m_sizer->setObjectName(QStringLiteral("Sizer"));

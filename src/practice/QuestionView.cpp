@@ -30,6 +30,7 @@ QuestionView::QuestionView(QWidget *parent) : QWebEngineView(parent)
 
 void QuestionView::ShowFile(const QString &path)
 {
+    emit pageRequested();
     setUrl(QUrl::fromLocalFile(path));
 }
 
