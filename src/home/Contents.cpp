@@ -6,10 +6,12 @@
 #include "content/ResultsStore.h"
 #include "home/AboutPage.h"
 #include "home/HomePage.h"
+#include "home/HowToPage.h"
 #include "home/HomeRules.h"
 #include "home/PaperChooser.h"
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
+#include "ui/EnterPressesButtons.h"
 #include "practice/PracticeWindow.h"
 #include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
@@ -19,6 +21,7 @@
 #include "ui/Twips.h"
 #include "ui/frmPopUp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -63,7 +66,7 @@ const ToolRole kLevelRoles[4] = {{"Home", "Load Home page", "home"},
                                  {"Close", "Close program", "close"}};
 const ToolRole kHelpRoles[4] = {{"About", "About Quorvane", "about"},
                                 {"Trash", "Trash past results", "trash"},
-                                {"", "", "print"},
+                                {"Help", "How to use", "about"},
                                 {"Setup", "Printer Setup", "setup"}};
 
 } // namespace
@@ -82,6 +85,8 @@ Contents::Contents(const QString &programFolder, QWidget *parent)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8);
     setFont(font);
+    // Enter presses the focused button in every window of the run.
+    qApp->installEventFilter(new EnterPressesButtons(this));
     Form_Load();
     if (m_loaded)
         QTimer::singleShot(kWarmUpDelayMs, this, [] { WarmUpPracticeWindows(); });
@@ -370,6 +375,9 @@ void Contents::ShowPage()
             placePage(trashPage());
             m_trash->Reset();
             break;
+        case 3:
+            placePage(howToPage());
+            break;
         case 4:
             PrintSetup();
             break;
@@ -424,6 +432,15 @@ TrashPage *Contents::trashPage()
         placeHidden(m_trash);
     }
     return m_trash;
+}
+
+HowToPage *Contents::howToPage()
+{
+    if (!m_howTo) {
+        m_howTo = new HowToPage(ProgramFolder, this);
+        placeHidden(m_howTo);
+    }
+    return m_howTo;
 }
 
 AboutPage *Contents::aboutPage()

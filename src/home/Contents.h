@@ -10,6 +10,7 @@
 #include <memory>
 
 class AboutPage;
+class HowToPage;
 class PaperChooser;
 class PictureButton;
 class PracticeWindow;
@@ -63,6 +64,7 @@ public:
     const LevelData &levelData() const { return m_level; }
     PracticeWindow *practiceWindow() const;
     AboutPage *aboutPage();
+    HowToPage *howToPage();
     // The page in front: Body_Home, Body_Report, Body_Trash or Body_About.
     QWidget *frontPage() const { return m_front; }
 
@@ -102,5 +104,6 @@ private:
     ReportPage *m_report = nullptr;
     TrashPage *m_trash = nullptr;
     AboutPage *m_about = nullptr;
+    HowToPage *m_howTo = nullptr;
     QWidget *m_front = nullptr;
 };

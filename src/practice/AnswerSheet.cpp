@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace {
 
@@ -36,8 +37,20 @@ AnswerSheet::AnswerSheet(Attempt attempt, const QString &programFolder, QWidget 
     p.setColor(QPalette::Window, kCream);
     setPalette(p);
 
+    // The frames scroll when the window is too low to show them all.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("AnsBoxScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *frames = new QWidget;
+    frames->setObjectName(QStringLiteral("AnsBoxFrames"));
+    m_scroll->setWidget(frames);
+    frames->setAutoFillBackground(false);
     for (int k = 1; k <= kBoxes; ++k) {
-        auto *frame = new AnswerFrame(k, attempt, this);
+        auto *frame = new AnswerFrame(k, attempt, frames);
         frame->hide();
         m_frames.append(frame);
     }
@@ -53,6 +66,21 @@ AnswerSheet::AnswerSheet(Attempt attempt, const QString &programFolder, QWidget 
     m_instruction->setToolTip(
         QStringLiteral("Write a fraction as 11/2 and a mixed number as 2  3/7"));
     m_instruction->hide();
+    m_instruction->installEventFilter(this);
+}
+
+void AnswerSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFrames();
+}
+
+// The frames take the sheet down to the instruction picture, when it shows.
+void AnswerSheet::placeFrames()
+{
+    const int bottom = m_instruction->isHidden() ? height() : qMin(height(), m_instruction->y());
+    m_scroll->setGeometry(0, 0, width(), qMax(0, bottom));
+    m_scroll->widget()->setMinimumHeight(m_framesHeight);
 }
 
 void AnswerSheet::SetupAnswerBoxes(const PracticeSession &s, bool markedView)
@@ -116,12 +144,17 @@ void AnswerSheet::ShowAnswerFrames(int n)
     m_shown = qBound(0, n, kBoxes);
     const int gap = m_shown < 16 ? 105 : -10;
     int top = 50;
+    int bottom = 0;
     for (int k = 1; k <= kBoxes; ++k) {
         AnswerFrame *f = m_frames[k - 1];
         f->move(0, Px(top));
+        if (k <= m_shown)
+            bottom = top + f->HeightTwips();
         top += f->HeightTwips() + gap;
         f->setVisible(k <= m_shown);
     }
+    m_framesHeight = Px(bottom + 50);
+    placeFrames();
     m_frames[0]->QL->setVisible(m_shown >= 2);
 }
 
@@ -184,6 +217,14 @@ int AnswerSheet::boxOfField(QObject *watched) const
 // down arrows step between the boxes of the page.
 bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_instruction &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeFrames();
+    if (event->type() == QEvent::FocusIn) {
+        if (const int k = boxOfField(watched))
+            m_scroll->ensureWidgetVisible(m_frames[k - 1], 0, Px(50));
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto *press = static_cast<QKeyEvent *>(event);

@@ -8,6 +8,7 @@
 class AnswerFrame;
 class PracticeSession;
 class QLabel;
+class QScrollArea;
 
 // The answer sheet (AnsBox): twenty answer frames stacked from the top and the
 // instruction picture for fraction and mixed-number answers at the bottom.
@@ -44,6 +45,7 @@ signals:
     void enterAfterLastBox();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -53,9 +55,12 @@ private:
     int NextBox(int k, int step) const;
     int boxOfField(QObject *watched) const;
     bool TakesTyping(int k) const;
+    void placeFrames();
 
     Attempt m_attempt;
     QList<AnswerFrame *> m_frames;
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_instruction = nullptr;
+    int m_framesHeight = 0;
     int m_shown = 0;
 };

@@ -8,6 +8,7 @@
 #include "practice/PracticeLabels.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "practice/SheetHandle.h"
 #include "practice/StatusBand.h"
 #include "ui/PaintHold.h"
 #include "ui/PictureButton.h"
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -140,16 +140,8 @@ void PracticeWindow::LoadSkin()
 
     buildStatusBand();
 
-    m_hideStrip = new QWidget(this);
-    m_hideStrip->setObjectName(QStringLiteral("PicHideAns"));
-    FillColour(m_hideStrip, kCream);
-    m_handle = new QLabel(m_hideStrip);
-    m_handle->setObjectName(QStringLiteral("ImgHandle"));
-    m_handle->setPixmap(SkinPicture(folder, QStringLiteral("Handle.bmp")));
-    m_handle->adjustSize();
-    m_handle->setCursor(Qt::PointingHandCursor);
-    m_handle->setToolTip(QStringLiteral("Hide answer sheet"));
-    m_handle->installEventFilter(this);
+    m_hideStrip = new SheetHandle(folder, this);
+    connect(m_hideStrip, &SheetHandle::clicked, this, &PracticeWindow::ImgHandle_Click);
 
     m_sheet = new AnswerSheet(m_attempt, folder, this);
     m_link = new QuestionPageLink(m_view, m_sheet, m_session, this);
@@ -280,11 +272,10 @@ void PracticeWindow::Form_Resize()
     // A sheet slid out of the window is hidden, so the keyboard cannot reach it.
     m_sheet->setVisible(m_sheetShown);
     m_hideStrip->setGeometry(PxRect(r.hideStrip));
-    m_handle->move((m_hideStrip->width() - m_handle->width()) / 2,
-                   (m_hideStrip->height() - m_handle->height()) / 2);
     m_view->setGeometry(PxRect(r.browser));
     m_titleBand->setGeometry(PxRect(r.titleBand));
     m_qnTitle->resize(m_titleBand->width() - m_qnTitle->x(), m_titleBand->height());
+    m_link->SetCoveredTop(m_titleBand->geometry().bottom() + 1 - m_view->y());
     m_statusBand->setGeometry(PxRect(r.statusBand));
     m_sheet->PicInstruction()->setGeometry(PxRect(r.instruction).adjusted(0, 0, 0, 0));
     m_sheet->PicInstruction()->resize(m_sheet->width(), Px(r.instruction.height()));
@@ -537,17 +528,6 @@ void PracticeWindow::Timer1_Timer()
 void PracticeWindow::ImgHandle_Click()
 {
     m_sheetShown = !m_sheetShown;
-    m_handle->setToolTip(m_sheetShown ? QStringLiteral("Hide answer sheet")
-                                      : QStringLiteral("Show answer sheet"));
+    m_hideStrip->SetSheetShown(m_sheetShown);
     Form_Resize();
-}
-
-bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_handle && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        ImgHandle_Click();
-        return true;
-    }
-    return SkinnedWindow::eventFilter(watched, event);
 }

@@ -92,6 +92,15 @@ void QuestionPageLink::Refresh()
     showState();
 }
 
+void QuestionPageLink::SetCoveredTop(int pixels)
+{
+    if (pixels == m_coveredTop)
+        return;
+    m_coveredTop = pixels;
+    if (m_ready)
+        update({{QStringLiteral("top"), pixels}});
+}
+
 void QuestionPageLink::showState()
 {
     if (!m_ready)
@@ -102,7 +111,8 @@ void QuestionPageLink::showState()
             m_sheet->Frame(k)->SetExpectedAnswer(ShownExpectedAnswer(m_session, k, m_options));
         boxes.insert(QString::number(k), boxState(k));
     }
-    update({{QStringLiteral("boxes"), boxes},
+    update({{QStringLiteral("top"), m_coveredTop},
+            {QStringLiteral("boxes"), boxes},
             {QStringLiteral("focus"), m_focusBox},
             {QStringLiteral("panel"), ExplanationPanelHtml(m_session, m_options)}});
 }

@@ -36,6 +36,10 @@ public:
     // Shows the sheet's state on the loaded page again, after the sheet was
     // filled anew without a new page (marking).
     void Refresh();
+    // How much of the view's top the window covers (its question band), in
+    // pixels: nothing of the page shows there, and no box's place is brought
+    // into view under it.
+    void SetCoveredTop(int pixels);
     // The option texts of the loaded page, by box on the page.
     const PageOptions &Options() const { return m_options; }
 
@@ -77,4 +81,5 @@ private:
     int m_load = 0;
     // The box whose answer has the keyboard, 0 while none has.
     int m_focusBox = 0;
+    int m_coveredTop = 0;
 };

@@ -26,7 +26,11 @@ const char *QuestionPageScript()
     '.qv-fix { color: #0000ff; font-weight: bold; margin: 0 2px 0 4px; }' +
     '.qv-fix::before { content: "\\2192\\00a0"; color: #b0309a; font-weight: normal; }' +
     '.qv-mark { color: #ff0000; font-weight: bold; margin-left: 4px; }' +
-    '@media print { .qv-focus { outline: none; } }' +
+    '#qv-top { position: fixed; top: 0; left: 0; right: 0; background: #ffffff; z-index: 10; }' +
+    '#qv-ring { position: fixed; inset: 0; border: 2px solid #eb6e00; z-index: 11;' +
+    '  pointer-events: none; display: none; }' +
+    'html.qv-has-focus #qv-ring { display: block; }' +
+    '@media print { .qv-focus { outline: none; } #qv-top, #qv-ring { display: none; } }' +
     '#quorvane-why { margin: 28px 0 0; padding: 14px 22px 16px; background: #f4f5eb;' +
     '  border: 1px solid #dfe1cc; border-left: 6px solid #b2d9f6; border-radius: 10px;' +
     '  font-size: 17px; line-height: 1.6; color: #1e2535; break-inside: avoid; }' +
@@ -37,6 +41,9 @@ const char *QuestionPageScript()
     '#quorvane-why p { margin: 0; }' +
     '#quorvane-why .qv-answer { color: #0000ff; font-weight: bold; }';
   var link = null;
+  // The height at the top of the view that the window covers (its question
+  // band): what scrolls there is hidden, and a place shown lies below it.
+  var covered = 0;
   var each = function (selector, f) {
     Array.prototype.forEach.call(document.querySelectorAll(selector), f);
   };
@@ -163,9 +170,22 @@ const char *QuestionPageScript()
     var r = element.getBoundingClientRect();
     var height = window.innerHeight;
     var margin = Math.min(60, height / 6);
-    if (r.top < margin) window.scrollBy(0, r.top - margin);
+    if (r.top < covered + margin) window.scrollBy(0, r.top - covered - margin);
     else if (r.bottom > height - margin)
-      window.scrollBy(0, Math.min(r.bottom - height + margin, r.top - margin));
+      window.scrollBy(0, Math.min(r.bottom - height + margin, r.top - covered - margin));
+  }
+  function coverTop(height) {
+    covered = height;
+    var strip = document.getElementById('qv-top');
+    if (!strip) {
+      strip = document.createElement('div');
+      strip.id = 'qv-top';
+      document.body.appendChild(strip);
+      var ring = document.createElement('div');
+      ring.id = 'qv-ring';
+      document.body.appendChild(ring);
+    }
+    strip.style.height = height + 'px';
   }
   function showPanel(html) {
     var panel = document.getElementById('quorvane-why');
@@ -192,6 +212,7 @@ const char *QuestionPageScript()
     },
     update: function (update) {
       addStyle();
+      if ('top' in update) coverTop(update.top);
       showBoxes(update.boxes || {});
       if ('panel' in update) showPanel(update.panel);
       if ('scroll' in update) window.scrollBy(0, Math.round(update.scroll * window.innerHeight * 0.85));
@@ -212,6 +233,14 @@ const char *QuestionPageScript()
     var box = place.matches('.item, .single') ? questionBox(place) : placeBox(place);
     if (box) link.boxClicked(box);
   });
+  // The page shows the focus ring while it has the keyboard.
+  window.addEventListener('focus', function () {
+    document.documentElement.classList.add('qv-has-focus');
+  });
+  window.addEventListener('blur', function () {
+    document.documentElement.classList.remove('qv-has-focus');
+  });
+  if (document.hasFocus()) document.documentElement.classList.add('qv-has-focus');
   new QWebChannel(qt.webChannelTransport, function (channel) {
     link = channel.objects.link;
   });

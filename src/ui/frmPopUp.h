@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class PictureButton;
 class QLabel;
@@ -41,6 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Form_Load();
@@ -48,6 +50,8 @@ private:
     void answer(bool yes);
 
     QString m_folder;
+    // Where the keyboard was before the box took it; it goes back there.
+    QPointer<QWidget> m_returnFocus;
     bool m_response = false;
     bool m_answered = false;
     PopUpFocus m_startFocus = PopUpFocus::First;

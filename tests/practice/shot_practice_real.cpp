@@ -58,6 +58,24 @@ int main(int argc, char **argv)
     w->setMarkingStepDelay(1);
     w->show();
     waitForPage(w);
+    // "words": the pupil's words typed into every box, shown on the page,
+    // then the same page marked.
+    if (answer == QLatin1String("words")) {
+        const QStringList words{"which", "however", "the", "were", "unless", "although",
+                                "a", "their", "because", "then"};
+        for (int k = 1; k <= w->answerSheet()->ShownBoxes(); ++k)
+            QTest::keyClicks(w->answerSheet()->Frame(k)->FA, words.value((k - 1) % 10));
+        w->answerSheet()->Frame(3)->FA->setFocus();
+        grab(w, out + QStringLiteral("/practice-real-words.png"));
+        {
+            AnswerPopUps yes({true});
+            w->MarkPaper();
+        }
+        grab(w, out + QStringLiteral("/practice-real-words-marked.png"));
+        w->Unload();
+        QTest::qWait(200);
+        return 0;
+    }
     w->answerSheet()->Frame(1)->FA->setText(answer);
     grab(w, out + QStringLiteral("/practice-real-first.png"));
     w->NextQuestion();

@@ -7,10 +7,14 @@
 #include "practice/PracticeWindow.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "ui/PracticeLayout.h"
+#include "ui/Twips.h"
 
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -302,6 +306,72 @@ private slots:
         QCOMPARE(w->session().QSCount(), 1);
         QTest::keyClick(field(w, 10), Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), field(w, 9));
+        closeQuietly(w);
+    }
+
+    // At the smallest size twenty boxes do not fit: the sheet scrolls, and
+    // the box with the focus is always in sight.
+    void theSheetScrollsWhenItsBoxesDoNotFit()
+    {
+        PracticeWindow *w = open(102);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->resize(Px(kMinPracticeWidth), Px(kMinPracticeHeight));
+        QTest::qWait(50);
+        auto *scroll = child<QScrollArea>(w, "AnsBoxScroll");
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        for (const int k : {20, 1, 12}) {
+            field(w, k)->setFocus();
+            const QRect seen = scroll->viewport()->rect();
+            AnswerFrame *frame = w->answerSheet()->Frame(k);
+            const QPoint top = frame->mapTo(scroll->viewport(), QPoint(0, 0));
+            QVERIFY2(seen.contains(top) &&
+                         seen.contains(top + QPoint(0, Px(AnswerFrame::kHeight) - 1)),
+                     qPrintable(QString::number(k)));
+        }
+        // Given room, it needs no scrolling.
+        w->resize(Px(16000), Px(12000));
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        closeQuietly(w);
+    }
+
+    // A click anywhere on the strip beside the sheet shows or hides it.
+    void theStripShowsAndHidesTheSheet()
+    {
+        PracticeWindow *w = open(106);
+        auto *strip = child<QWidget>(w, "PicHideAns");
+        QCOMPARE(strip->toolTip(), QStringLiteral("Hide answer sheet"));
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(strip->width() / 2, 10));
+        QVERIFY(!w->SheetShown());
+        QVERIFY(!w->answerSheet()->isVisible());
+        QCOMPARE(strip->toolTip(), QStringLiteral("Show answer sheet"));
+        QCOMPARE(child<QWidget>(w, "ImgHandle")->toolTip(), QStringLiteral("Show answer sheet"));
+        auto *grip = child<QWidget>(w, "ImgHandle");
+        QTest::mouseClick(grip, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(w->SheetShown());
+        QCOMPARE(strip->toolTip(), QStringLiteral("Hide answer sheet"));
+        closeQuietly(w);
+    }
+
+    // Nothing of the page shows above the question band: the page covers
+    // what scrolls there, and a box's place is brought in below the band.
+    void theBandCoversWhatScrollsUnderIt()
+    {
+        PracticeWindow *w = open(109);
+        QVERIFY(WaitForPageState(w));
+        auto *band = child<QWidget>(w, "QnTitleBG");
+        const int covered = band->geometry().bottom() + 1 - w->questionView()->y();
+        QVERIFY(covered > 0);
+        QCOMPARE(EvaluateInPage(w, QStringLiteral("var s = document.getElementById('qv-top');"
+                                                  "s.getBoundingClientRect().bottom"))
+                     .toInt(),
+                 covered);
+        field(w, 10)->setFocus();
+        QTRY_VERIFY(shownAndOutlined(w, QStringLiteral("j")));
+        field(w, 2)->setFocus();
+        QTRY_VERIFY(shownAndOutlined(w, QStringLiteral("b")));
+        QVERIFY(EvaluateInPage(w, QStringLiteral("%1.getBoundingClientRect().top")
+                                      .arg(place(QStringLiteral("b"))))
+                    .toInt() >= covered);
         closeQuietly(w);
     }
 
