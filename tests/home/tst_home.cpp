@@ -8,13 +8,17 @@
 #include "home/TopicLabel.h"
 #include "ui/FocusMark.h"
 #include "ui/PictureButton.h"
+#include "ui/frmPopUp.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -366,8 +370,20 @@ void TestHome::tabsAndToolbar()
     QCOMPARE(captionOf(home, QStringLiteral("lblTB04")), QStringLiteral("Setup"));
     QCOMPARE(child<QWidget>(home, QStringLiteral("ToolBar02"))->toolTip(),
              QStringLiteral("Trash past results"));
-    QVERIFY(!child<QWidget>(home, QStringLiteral("ToolBar03"))->isVisible());
+    QCOMPARE(captionOf(home, QStringLiteral("lblTB03")), QStringLiteral("Help"));
+    QCOMPARE(child<QWidget>(home, QStringLiteral("ToolBar03"))->toolTip(),
+             QStringLiteral("How to use"));
     QCOMPARE(captionOf(home, QStringLiteral("ProgramName")), home.config().title);
+
+    // The How to use page: the steps, the keys, and where results are kept.
+    QCOMPARE(click(QStringLiteral("ToolBar03")), QStringLiteral("Body_HowTo"));
+    const QString howTo = child<QTextBrowser>(home, QStringLiteral("HowToText"))->toPlainText();
+    for (const QString &part :
+         {QStringLiteral("Choose a paper"), QStringLiteral("Save"), QStringLiteral("Mark"),
+          QStringLiteral("second attempt"), QStringLiteral("Report"),
+          QStringLiteral("results card"), QStringLiteral("Page Down"),
+          QStringLiteral("Alt+Right"), QDir::toNativeSeparators(dir.path())})
+        QVERIFY2(howTo.contains(part), qPrintable(part));
 
     QCOMPARE(click(QStringLiteral("ToolBar02")), QStringLiteral("Body_Trash"));
     QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash"))->isVisible());
@@ -397,6 +413,12 @@ void TestHome::trashNoWritesNothing()
     child<PictureButton>(home, QStringLiteral("ButTrash"))->click();
     QVERIFY(child<QWidget>(home, QStringLiteral("Trashlbl2"))->isVisible());
     QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash_Yes"))->isVisible());
+    // Asked like every other question: what happens, then Yes before No.
+    QCOMPARE(captionOf(home, QStringLiteral("Trashlbl2")),
+             QStringLiteral("Erase all results? A copy is kept in ") +
+                 QDir::toNativeSeparators(BackupsFolder(dir.path())));
+    QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash_Yes"))->x() <
+            child<QWidget>(home, QStringLiteral("ButTrash_No"))->x());
     QVERIFY(!child<QWidget>(home, QStringLiteral("ButTrash"))->isVisible());
 
     child<PictureButton>(home, QStringLiteral("ButTrash_No"))->click();
@@ -652,6 +674,28 @@ void TestHome::keyboard()
     topic2->setFocus();
     QTest::keyClick(topic2, Qt::Key_Return);
     QCOMPARE(home.TopicCount, 6);
+    // The arrows walk the topics.
+    QTest::keyClick(topic2, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), topic2);
+    // Enter presses a focused push button too, and a pop-up gives the
+    // keyboard back to where it was.
+    QPushButton button(QStringLiteral("Save as PDF..."), &home);
+    button.show();
+    button.setFocus();
+    QSignalSpy pressed(&button, &QPushButton::clicked);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTRY_COMPARE(pressed.count(), 1);
+    WhenShown(QStringLiteral("frmPopUp"), [](QWidget *box) {
+        QTest::mouseClick(box->findChild<QWidget *>(QStringLiteral("But1")), Qt::LeftButton, {},
+                          QPoint(5, 5));
+    });
+    AskPopUp(home.ProgramFolder, QStringLiteral("Quorvane"), QStringLiteral("Paper saved"), 1,
+             &home);
+    QTRY_COMPARE(QApplication::focusWidget(), &button);
     for (const char *name : {"Tab02", "ToolBar01", "ToolBar04", "P1a", "imgProgClose"})
         QVERIFY2(!child<QWidget>(home, QLatin1String(name))->accessibleName().isEmpty(), name);
 }
