@@ -12,6 +12,7 @@
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
 #include "ui/EnterPressesButtons.h"
+#include "ui/PdfFileDialog.h"
 #include "practice/PracticeWindow.h"
 #include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
@@ -22,6 +23,7 @@
 #include "ui/frmPopUp.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QCloseEvent>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -393,6 +395,19 @@ void Contents::ShowPage()
 void Contents::PrintCard()
 {
     const QString title = QStringLiteral("Print results");
+    // With no printer the card is a PDF file: the pupil says where, under a
+    // name that says what it is and when.
+    QPrinter &printer = RunPrinter();
+    if (NoPrinterInstalled()) {
+        const QString chosen = AskPdfFile(
+            this, title,
+            QStringLiteral("Quorvane results card %1.pdf")
+                .arg(QDate::currentDate().toString(Qt::ISODate)));
+        if (chosen.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+    }
     const QString file = PrintTargetFile(RunPrinter());
     if (!file.isEmpty() && QFileInfo::exists(file) &&
         !AskReplaceFile(ProgramFolder, title, QStringLiteral("the results card"), file, this))

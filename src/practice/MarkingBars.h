@@ -13,7 +13,11 @@ public:
     // Shows the strip and fills it, a bar every `stepDelayMs`, keeping the
     // program's input held but its painting going; hides it when full.
     void play(int stepDelayMs);
+    // The panel the strip lies over while it plays (the remaining-questions
+    // list, which marking hides), so the clock and the counts stay in view.
+    void setPlace(QWidget *panel) { m_place = panel; }
 
 private:
+    QWidget *m_place = nullptr;
     std::array<QLabel *, 15> m_bars{};
 };

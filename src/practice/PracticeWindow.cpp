@@ -11,6 +11,7 @@
 #include "practice/SheetHandle.h"
 #include "practice/StatusBand.h"
 #include "ui/PaintHold.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/SharedState.h"
@@ -20,8 +21,10 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -248,6 +251,7 @@ void PracticeWindow::buildStatusBand()
     connect(list, &QComboBox::activated, this,
             [this, list](int index) { RemQns_Click(list->itemText(index).toInt()); });
     m_fmeMark = new MarkingBars(m_home.ProgramFolder, m_statusBand);
+    m_fmeMark->setPlace(list->parentWidget());
 }
 
 void PracticeWindow::resizeEvent(QResizeEvent *event)
@@ -448,7 +452,28 @@ void PracticeWindow::ClosePaper()
 
 void PracticeWindow::PrintQuestion()
 {
-    m_view->PrintQuestion(&m_home.RunPrinter(), m_printDialog);
+    if (!m_printDialog || !NoPrinterInstalled()) {
+        m_view->PrintQuestion(&m_home.RunPrinter(), m_printDialog);
+        return;
+    }
+    // With no printer the question becomes a PDF file named after itself;
+    // the run's printer keeps no file name for the next print.
+    const int paper = m_session.PaperIndex() - m_home.TopicCount + 1;
+    const QString file = AskPdfFile(this, QStringLiteral("Print question"),
+                                    QStringLiteral("Quorvane %1 paper %2 question %3.pdf")
+                                        .arg(m_home.SubH1)
+                                        .arg(paper)
+                                        .arg(m_session.QSCount()));
+    if (file.isEmpty() ||
+        (QFileInfo::exists(file) && !AskReplaceFile(m_home.ProgramFolder,
+                                                    QStringLiteral("Print question"),
+                                                    QStringLiteral("the question"), file, this)))
+        return;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(m_home.RunPrinter().pageLayout());
+    pdf.setOutputFileName(file);
+    m_view->PrintQuestion(&pdf, false);
 }
 
 // A question printed to a PDF file ends with where it went, or why it did not.

@@ -24,7 +24,8 @@ const char *QuestionPageScript()
     '.qv-word { color: #0000ff; font-weight: bold; padding: 0 4px; }' +
     '.gap.qv-filled { width: auto; min-width: 4.5em; text-align: center; }' +
     '.qv-fix { color: #0000ff; font-weight: bold; margin: 0 2px 0 4px; }' +
-    '.qv-fix::before { content: "\\2192\\00a0"; color: #b0309a; font-weight: normal; }' +
+    '.qv-fix > .qv-word { padding: 0; }' +
+    '.qv-fix > .qv-word::before { content: "\\2192\\00a0"; color: #b0309a; font-weight: normal; }' +
     '.qv-mark { color: #ff0000; font-weight: bold; margin-left: 4px; }' +
     '#qv-top { position: fixed; top: 0; left: 0; right: 0; background: #ffffff; z-index: 10; }' +
     '#qv-ring { position: fixed; inset: 0; border: 2px solid #eb6e00; z-index: 11;' +

@@ -8,9 +8,14 @@
 #include "home/TopicLabel.h"
 #include "ui/FocusMark.h"
 #include "ui/PictureButton.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/frmPopUp.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -104,6 +109,7 @@ private slots:
     void webLink();
     void cancelledPrinterSetupChangesNothing();
     void printWithoutPrinterSaysSo();
+    void printWithNoPrinterCanBeCancelled();
     void printingToAFileAsksBeforeReplacing_data();
     void printingToAFileAsksBeforeReplacing();
     void keyboard();
@@ -590,9 +596,37 @@ void TestHome::printWithoutPrinterSaysSo()
         told = true;
         static_cast<QDialog *>(w)->accept();
     });
+    // With no printer at all the card is a file; one that cannot be written
+    // is reported the same way.
+    if (NoPrinterInstalled())
+        WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QStringLiteral("no-such-folder/card.pdf")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
     child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
     QVERIFY(told);
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
+}
+
+// With no printer, cancelling the question of where the card goes prints nothing.
+void TestHome::printWithNoPrinterCanBeCancelled()
+{
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    QTemporaryDir dir;
+    Contents home(dir.path());
+    home.show();
+    bool asked = false;
+    WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+        asked = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
+    QVERIFY(asked);
+    QVERIFY(home.RunPrinter().outputFileName().isEmpty() ||
+            !QFileInfo::exists(home.RunPrinter().outputFileName()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestHome::printingToAFileAsksBeforeReplacing_data()
@@ -624,6 +658,15 @@ void TestHome::printingToAFileAsksBeforeReplacing()
     }
     home.RunPrinter().setOutputFormat(QPrinter::PdfFormat);
     home.RunPrinter().setOutputFileName(pdf);
+    // With no printer installed the pupil is asked where the file goes.
+    QString offered;
+    if (NoPrinterInstalled())
+        WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
 
     QStringList messages;
     answerPopUps(answers, &messages);
@@ -641,6 +684,9 @@ void TestHome::printingToAFileAsksBeforeReplacing()
     QCOMPARE(now == question, exists && !written);
     QCOMPARE(now.startsWith("%PDF") && now.size() > 1000, written);
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
+    if (NoPrinterInstalled())
+        QCOMPARE(offered, QStringLiteral("Quorvane results card %1.pdf")
+                              .arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 void TestHome::keyboard()

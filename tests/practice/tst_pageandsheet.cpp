@@ -7,9 +7,11 @@
 #include "practice/PracticeWindow.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PracticeLayout.h"
 #include "ui/Twips.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -262,6 +264,56 @@ private slots:
         text.waitForFinished(20000);
         const QString printedText = QString::fromUtf8(text.readAllStandardOutput());
         QVERIFY2(printedText.contains(QLatin1String("pupilword")), qPrintable(printedText));
+    }
+
+    // With no printer a question is saved as a PDF file, under a name that
+    // says which question it is; the run's printer keeps no file name.
+    void aQuestionWithNoPrinterIsSavedAsItself()
+    {
+        if (!NoPrinterInstalled())
+            QSKIP("a printer is installed");
+        PracticeWindow *w = open(109);
+        QVERIFY(WaitForPageState(w));
+        w->NextQuestion();
+        QVERIFY(WaitForPageState(w));
+        w->setPrintDialogShown(true);
+        const QString runFile = m_home.RunPrinter().outputFileName();
+        const QString pdf = m_dir.filePath(QStringLiteral("chosen.pdf"));
+        QString offered;
+        QTimer poll;
+        poll.setInterval(20);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("SaveAsPdf"))
+                return;
+            poll.stop();
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        poll.start();
+        QSignalSpy printed(w->questionView(), &QuestionView::questionPrinted);
+        AnswerPopUps told({true});
+        w->PrintQuestion();
+        QVERIFY(printed.wait(20000));
+        QCOMPARE(offered, QStringLiteral("Quorvane Mock Examination paper 4 question 2.pdf"));
+        QVERIFY(QFile(pdf).size() > 1000);
+        QCOMPARE(m_home.RunPrinter().outputFileName(), runFile);
+        QTRY_VERIFY(told.done());
+        closeQuietly(w);
+    }
+
+    // The marking bars lie over the remaining-questions list, which marking
+    // hides, not over the clock or the counts.
+    void theMarkingBarsLeaveTheCountsInView()
+    {
+        PracticeWindow *w = open(106);
+        markAnswering(w);
+        QVERIFY(w->session().IsMarked());
+        auto *bars = child<QWidget>(w, "fmeMark");
+        for (const char *panel : {"Bot1", "Bot2", "Bot3"})
+            QVERIFY2(!bars->geometry().intersects(child<QWidget>(w, panel)->geometry()), panel);
+        closeQuietly(w);
     }
 
     void pageKeysScrollThePage()
