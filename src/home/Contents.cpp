@@ -6,25 +6,25 @@
 #include "content/ResultsStore.h"
 #include "home/AboutPage.h"
 #include "home/HomePage.h"
-#include "home/HowToPage.h"
 #include "home/HomeRules.h"
+#include "home/HowToPage.h"
 #include "home/PaperChooser.h"
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
-#include "ui/EnterPressesButtons.h"
-#include "ui/PdfFileDialog.h"
 #include "practice/PracticeWindow.h"
 #include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
 #include "reports/ResultsCardPrinter.h"
+#include "ui/EnterPressesButtons.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/Twips.h"
 #include "ui/frmPopUp.h"
 
 #include <QApplication>
-#include <QDate>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -399,10 +399,9 @@ void Contents::PrintCard()
     // name that says what it is and when.
     QPrinter &printer = RunPrinter();
     if (NoPrinterInstalled()) {
-        const QString chosen = AskPdfFile(
-            this, title,
-            QStringLiteral("Quorvane results card %1.pdf")
-                .arg(QDate::currentDate().toString(Qt::ISODate)));
+        const QString chosen = AskPdfFile(this, title,
+                                          QStringLiteral("Quorvane results card %1.pdf")
+                                              .arg(QDate::currentDate().toString(Qt::ISODate)));
         if (chosen.isEmpty())
             return;
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -6,9 +6,9 @@
 #include "ui/Twips.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>

@@ -152,8 +152,8 @@ void PracticeWindow::LoadSkin()
     // Alt with the arrows goes back and on, as in a browser.
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this,
             &PracticeWindow::PreviousQuestion);
-    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated,
-            this, &PracticeWindow::NextQuestion);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated, this,
+            &PracticeWindow::NextQuestion);
 
     m_sizer = new QLabel(this);
     m_sizer->setObjectName(QStringLiteral("Sizer"));
@@ -464,10 +464,9 @@ void PracticeWindow::PrintQuestion()
                                         .arg(m_home.SubH1)
                                         .arg(paper)
                                         .arg(m_session.QSCount()));
-    if (file.isEmpty() ||
-        (QFileInfo::exists(file) && !AskReplaceFile(m_home.ProgramFolder,
-                                                    QStringLiteral("Print question"),
-                                                    QStringLiteral("the question"), file, this)))
+    if (file.isEmpty() || (QFileInfo::exists(file) &&
+                           !AskReplaceFile(m_home.ProgramFolder, QStringLiteral("Print question"),
+                                           QStringLiteral("the question"), file, this)))
         return;
     QPrinter pdf;
     pdf.setOutputFormat(QPrinter::PdfFormat);

@@ -7,16 +7,16 @@
 #include "home/Contents.h"
 #include "home/TopicLabel.h"
 #include "ui/FocusMark.h"
-#include "ui/PictureButton.h"
 #include "ui/PdfFileDialog.h"
+#include "ui/PictureButton.h"
 #include "ui/frmPopUp.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -387,8 +387,8 @@ void TestHome::tabsAndToolbar()
     for (const QString &part :
          {QStringLiteral("Choose a paper"), QStringLiteral("Save"), QStringLiteral("Mark"),
           QStringLiteral("second attempt"), QStringLiteral("Report"),
-          QStringLiteral("results card"), QStringLiteral("Page Down"),
-          QStringLiteral("Alt+Right"), QDir::toNativeSeparators(dir.path())})
+          QStringLiteral("results card"), QStringLiteral("Page Down"), QStringLiteral("Alt+Right"),
+          QDir::toNativeSeparators(dir.path())})
         QVERIFY2(howTo.contains(part), qPrintable(part));
 
     QCOMPARE(click(QStringLiteral("ToolBar02")), QStringLiteral("Body_Trash"));
@@ -601,7 +601,8 @@ void TestHome::printWithoutPrinterSaysSo()
     if (NoPrinterInstalled())
         WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
             auto *dialog = static_cast<QFileDialog *>(w);
-            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(dir.filePath(QStringLiteral("no-such-folder/card.pdf")));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(dir.filePath(QStringLiteral("no-such-folder/card.pdf")));
             static_cast<QDialog *>(dialog)->accept();
         });
     child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();

@@ -61,8 +61,8 @@ int main(int argc, char **argv)
     // "words": the pupil's words typed into every box, shown on the page,
     // then the same page marked.
     if (answer == QLatin1String("words")) {
-        const QStringList words{"which", "however", "the", "were", "unless", "although",
-                                "a", "their", "because", "then"};
+        const QStringList words{"which",    "however", "the",   "were",    "unless",
+                                "although", "a",       "their", "because", "then"};
         for (int k = 1; k <= w->answerSheet()->ShownBoxes(); ++k)
             QTest::keyClicks(w->answerSheet()->Frame(k)->FA, words.value((k - 1) % 10));
         w->answerSheet()->Frame(3)->FA->setFocus();

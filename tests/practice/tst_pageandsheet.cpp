@@ -421,9 +421,10 @@ private slots:
         QTRY_VERIFY(shownAndOutlined(w, QStringLiteral("j")));
         field(w, 2)->setFocus();
         QTRY_VERIFY(shownAndOutlined(w, QStringLiteral("b")));
-        QVERIFY(EvaluateInPage(w, QStringLiteral("%1.getBoundingClientRect().top")
-                                      .arg(place(QStringLiteral("b"))))
-                    .toInt() >= covered);
+        QVERIFY(
+            EvaluateInPage(
+                w, QStringLiteral("%1.getBoundingClientRect().top").arg(place(QStringLiteral("b"))))
+                .toInt() >= covered);
         closeQuietly(w);
     }
 
@@ -446,11 +447,17 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("tip");
-        QTest::newRow("word") << 106 << "unless." << "unless" << "Type the word only";
-        QTest::newRow("word, full stop and space") << 106 << "unless. " << "unless"
-                                                    << "Type the word only";
-        QTest::newRow("no full stop") << 106 << "unless" << "unless" << "Enter your answer";
-        QTest::newRow("long answer") << 105 << "A sentence." << "A sentence."
+        QTest::newRow("word") << 106 << "unless."
+                              << "unless"
+                              << "Type the word only";
+        QTest::newRow("word, full stop and space") << 106 << "unless. "
+                                                   << "unless"
+                                                   << "Type the word only";
+        QTest::newRow("no full stop") << 106 << "unless"
+                                      << "unless"
+                                      << "Enter your answer";
+        QTest::newRow("long answer") << 105 << "A sentence."
+                                     << "A sentence."
                                      << "Enter your answer";
     }
 
