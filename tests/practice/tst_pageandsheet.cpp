@@ -152,9 +152,17 @@ private slots:
         QTRY_VERIFY(shownAndOutlined(w, QStringLiteral("a")));
         QCOMPARE(outlined(w), 1);
 
-        // Leaving the sheet for the page takes the outline away.
+        // Leaving the sheet for the page takes the outline away, and the page
+        // shows the focus ring instead.
         w->questionView()->setFocus();
         QTRY_COMPARE(outlined(w), 0);
+        QTRY_VERIFY(EvaluateInPage(w, QStringLiteral("document.documentElement.classList"
+                                                     ".contains('qv-has-focus')"))
+                        .toBool());
+        field(w, 1)->setFocus();
+        QTRY_VERIFY(!EvaluateInPage(w, QStringLiteral("document.documentElement.classList"
+                                                      ".contains('qv-has-focus')"))
+                         .toBool());
         closeQuietly(w);
     }
 
