@@ -23,7 +23,7 @@ const char *QuestionPageScript()
     '.qv-focus { outline: 3px solid #eb6e00; outline-offset: 3px; border-radius: 3px; }' +
     '.qv-word { color: #0000ff; font-weight: bold; padding: 0 4px; }' +
     '.gap.qv-filled { width: auto; min-width: 4.5em; text-align: center; }' +
-    '.qv-fix { color: #0000ff; font-weight: bold; margin: 0 2px 0 4px; }' +
+    '.qv-fix { color: #0000ff; font-weight: bold; margin: 0 0 0 4px; }' +
     '.qv-fix > .qv-word { padding: 0; }' +
     '.qv-fix > .qv-word::before { content: "\\2192\\00a0"; color: #b0309a; font-weight: normal; }' +
     '.qv-mark { color: #ff0000; font-weight: bold; margin-left: 4px; }' +
