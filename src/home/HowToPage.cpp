@@ -2,6 +2,7 @@
 
 #include "content/ResultsBackup.h"
 #include "home/HomePage.h"
+#include "ui/FocusMark.h"
 #include "ui/Twips.h"
 
 #include <QDir>
@@ -37,6 +38,9 @@ HowToPage::HowToPage(const QString &programFolder, QWidget *parent) : QWidget(pa
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("HowToText"));
     m_text->setFrameShape(QFrame::NoFrame);
+    // With the keyboard in it, the text shows the focus ring of every control.
+    m_text->setStyleSheet(QStringLiteral("QTextBrowser:focus { border: 2px solid %1; }")
+                              .arg(FocusMarkColour().name()));
     m_text->setOpenLinks(false);
     m_text->document()->setDocumentMargin(Px(120));
     m_text->setHtml(Text(programFolder));
