@@ -560,8 +560,11 @@ void Contents::EraseResults()
 {
     unloadPractice();
     WriteError error;
-    if (EraseAllResults(ProgramFolder, m_config, QDateTime::currentDateTime(), &error))
+    if (EraseAllResults(ProgramFolder, m_config, QDateTime::currentDateTime(), &error)) {
+        // The erase page's buttons go; the keyboard goes back to Trash.
+        m_tools[1]->setFocus(Qt::OtherFocusReason);
         return;
+    }
     trashPage()->EraseFailed();
     AskPopUp(ProgramFolder, QStringLiteral("Erase results"),
              QStringLiteral("Your past results could not be erased because %1. Nothing was "

@@ -444,7 +444,11 @@ void TestHome::trashYesRecreatesEveryFile()
     child<PictureButton>(home, QStringLiteral("ToolBar02"))->click();
     child<PictureButton>(home, QStringLiteral("ButTrash"))->click();
     const QByteArray marks = FileBytes(resultsPath(dir, ResultsFile::Marks));
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    child<PictureButton>(home, QStringLiteral("ButTrash_Yes"))->setFocus();
     child<PictureButton>(home, QStringLiteral("ButTrash_Yes"))->click();
+    // The keyboard goes back to the Trash button, not to the title bar.
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(home, QStringLiteral("ToolBar02")));
 
     for (const ResultsFile file : kAllResultsFiles)
         QCOMPARE(FileBytes(resultsPath(dir, file)), templateBytes(file));
