@@ -8,6 +8,7 @@
 #include "home/AboutPage.h"
 #include "home/HomePage.h"
 #include "home/HomeRules.h"
+#include "home/HowToPage.h"
 #include "home/PaperChooser.h"
 #include "home/TopicLabel.h"
 #include "home/TrashPage.h"
@@ -15,12 +16,16 @@
 #include "practice/PracticeWindowMaker.h"
 #include "reports/ReportPage.h"
 #include "reports/ResultsCardPrinter.h"
+#include "ui/EnterPressesButtons.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/Twips.h"
 #include "ui/frmPopUp.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -64,7 +69,7 @@ const ToolRole kLevelRoles[4] = {{"Home", "Load Home page", "home"},
                                  {"Close", "Close program", "close"}};
 const ToolRole kHelpRoles[4] = {{"About", "About Quorvane", "about"},
                                 {"Trash", "Trash past results", "trash"},
-                                {"", "", "print"},
+                                {"Help", "How to use", "about"},
                                 {"Setup", "Printer Setup", "setup"}};
 
 } // namespace
@@ -83,6 +88,8 @@ Contents::Contents(const QString &programFolder, QWidget *parent)
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSizeF(8);
     setFont(font);
+    // Enter presses the focused button in every window of the run.
+    qApp->installEventFilter(new EnterPressesButtons(this));
     Form_Load();
     if (m_loaded)
         QTimer::singleShot(kWarmUpDelayMs, this, [] { WarmUpPracticeWindows(); });
@@ -391,6 +398,9 @@ void Contents::ShowPage()
             placePage(trashPage());
             m_trash->Reset();
             break;
+        case 3:
+            placePage(howToPage());
+            break;
         case 4:
             PrintSetup();
             break;
@@ -406,6 +416,18 @@ void Contents::ShowPage()
 void Contents::PrintCard()
 {
     const QString title = QStringLiteral("Print results");
+    // With no printer the card is a PDF file: the pupil says where, under a
+    // name that says what it is and when.
+    QPrinter &printer = RunPrinter();
+    if (NoPrinterInstalled()) {
+        const QString chosen = AskPdfFile(this, title,
+                                          QStringLiteral("Quorvane results card %1.pdf")
+                                              .arg(QDate::currentDate().toString(Qt::ISODate)));
+        if (chosen.isEmpty())
+            return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+    }
     const QString file = PrintTargetFile(RunPrinter());
     if (!file.isEmpty() && QFileInfo::exists(file) &&
         !AskReplaceFile(ProgramFolder, title, QStringLiteral("the results card"), file, this))
@@ -450,6 +472,15 @@ TrashPage *Contents::trashPage()
         placeHidden(m_trash);
     }
     return m_trash;
+}
+
+HowToPage *Contents::howToPage()
+{
+    if (!m_howTo) {
+        m_howTo = new HowToPage(ProgramFolder, this);
+        placeHidden(m_howTo);
+    }
+    return m_howTo;
 }
 
 AboutPage *Contents::aboutPage()
@@ -555,8 +586,11 @@ void Contents::EraseResults()
 {
     unloadPractice();
     WriteError error;
-    if (EraseAllResults(ProgramFolder, m_config, QDateTime::currentDateTime(), &error))
+    if (EraseAllResults(ProgramFolder, m_config, QDateTime::currentDateTime(), &error)) {
+        // The erase page's buttons go; the keyboard goes back to Trash.
+        m_tools[1]->setFocus(Qt::OtherFocusReason);
         return;
+    }
     trashPage()->EraseFailed();
     AskPopUp(ProgramFolder, QStringLiteral("Erase results"),
              QStringLiteral("Your past results could not be erased because %1. Nothing was "

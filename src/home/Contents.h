@@ -12,6 +12,7 @@
 #include <memory>
 
 class AboutPage;
+class HowToPage;
 class PaperChooser;
 class PictureButton;
 class PracticeWindow;
@@ -67,6 +68,7 @@ public:
     const SkillFigures &skills() const { return m_skills; }
     PracticeWindow *practiceWindow() const;
     AboutPage *aboutPage();
+    HowToPage *howToPage();
     // The page in front: Body_Home, Body_Report, Body_Trash or Body_About.
     QWidget *frontPage() const { return m_front; }
 
@@ -114,5 +116,6 @@ private:
     ReportPage *m_report = nullptr;
     TrashPage *m_trash = nullptr;
     AboutPage *m_about = nullptr;
+    HowToPage *m_howTo = nullptr;
     QWidget *m_front = nullptr;
 };

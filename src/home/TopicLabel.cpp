@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TopicLabel::TopicLabel(const QString &objectName, QWidget *parent) : QLabel(parent)
 {
     setObjectName(objectName);
@@ -47,9 +49,30 @@ void TopicLabel::keyPressEvent(QKeyEvent *event)
         emit clicked();
         event->accept();
         return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        stepFocus(event->key() == Qt::Key_Down ? 1 : -1);
+        event->accept();
+        return;
     default:
         QLabel::keyPressEvent(event);
     }
+}
+
+// The arrows move the keyboard to the topic shown above or below.
+void TopicLabel::stepFocus(int step)
+{
+    if (!parentWidget())
+        return;
+    QList<TopicLabel *> topics;
+    for (TopicLabel *topic : parentWidget()->findChildren<TopicLabel *>(Qt::FindDirectChildrenOnly))
+        if (!topic->isHidden())
+            topics.append(topic);
+    std::sort(topics.begin(), topics.end(),
+              [](const TopicLabel *a, const TopicLabel *b) { return a->y() < b->y(); });
+    const int next = int(topics.indexOf(this)) + step;
+    if (next >= 0 && next < topics.size())
+        topics[next]->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 void TopicLabel::paintEvent(QPaintEvent *event)

@@ -24,4 +24,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Gives the keyboard to the topic shown `step` places below (above, when negative).
+    void stepFocus(int step);
 };

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "home/TrashPage.h"
 
+#include "content/ResultsBackup.h"
 #include "home/HomePage.h"
 #include "ui/PictureButton.h"
 #include "ui/Twips.h"
 
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -22,19 +24,22 @@ TrashPage::TrashPage(const QString &programFolder, QWidget *parent)
                    QStringLiteral("Click on the button below if you wish to erase all your past "
                                   "results and reset the program."),
                    QRect(1080, 1320, 3855, 495));
-    m_lbl2 = label(QStringLiteral("Trashlbl2"), QStringLiteral("Are you sure?"),
-                   QRect(2040, 1440, 1815, 255));
+    // Asked as every other question is: what will happen, then Yes before No.
+    m_lbl2 = label(QStringLiteral("Trashlbl2"),
+                   QStringLiteral("Erase all results? A copy is kept in %1")
+                       .arg(QDir::toNativeSeparators(BackupsFolder(programFolder))),
+                   QRect(480, 1080, 5055, 735));
     m_lbl3 = label(QStringLiteral("Trashlbl3"),
                    QStringLiteral("All your past results have been erased."),
                    QRect(1920, 1320, 2055, 495));
     m_trash = button(QStringLiteral("ButTrash"), QStringLiteral("Trash"), 2280);
-    m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), 3000);
-    m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), 1560);
+    m_yes = button(QStringLiteral("ButTrash_Yes"), QStringLiteral("Yes"), 1560);
+    m_no = button(QStringLiteral("ButTrash_No"), QStringLiteral("No"), 3000);
     m_trash->setToolTip(QStringLiteral("Erase all past results"));
     connect(m_trash, &PictureButton::clicked, this, &TrashPage::ButTrash_Click);
     connect(m_yes, &PictureButton::clicked, this, &TrashPage::ButTrash_Yes_Click);
     connect(m_no, &PictureButton::clicked, this, &TrashPage::ButTrash_No_Click);
-    setTabOrder(m_no, m_yes);
+    setTabOrder(m_yes, m_no);
     Reset();
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -140,9 +141,31 @@ void AnswerFrame::SetLongLayout(bool isLong)
     update();
 }
 
-void AnswerFrame::SetKind(const QString &kind)
+void AnswerFrame::SetKind(const QString &kind, const QString &expected)
 {
     m_rule->setKind(kind);
+    m_expected = expected;
+    FA->setToolTip(QStringLiteral("Enter your answer"));
+}
+
+bool AnswerFrame::TidyAnswer()
+{
+    static const QStringList wordKinds{QStringLiteral("T"), QStringLiteral("M"),
+                                       QStringLiteral("G")};
+    if (FA->isReadOnly() || !wordKinds.contains(m_rule->kind()) ||
+        m_expected.contains(QLatin1Char('.')))
+        return false;
+    QString text = FA->text();
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    if (!text.endsWith(QLatin1Char('.')))
+        return false;
+    while (text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    FA->setText(text);
+    FA->setToolTip(QStringLiteral("Type the word only"));
+    emit answerTidied();
+    return true;
 }
 
 int AnswerFrame::MarkLeftTwips() const
@@ -185,7 +208,18 @@ void AnswerFrame::paintEvent(QPaintEvent *)
 
 bool AnswerFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == FA && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+    if (watched != FA)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         update();
+    if (event->type() == QEvent::FocusOut && TidyAnswer())
+        QToolTip::showText(FA->mapToGlobal(QPoint(0, FA->height())), FA->toolTip(), FA);
+    // A choice box holds one number: a digit typed into a full box replaces it.
+    if (event->type() == QEvent::KeyPress && m_rule->kind() == QLatin1String("Q") &&
+        !FA->isReadOnly() && !FA->text().isEmpty() && !FA->hasSelectedText()) {
+        const QString typed = static_cast<QKeyEvent *>(event)->text();
+        if (typed.size() == 1 && typed.front().isDigit())
+            FA->selectAll();
+    }
     return QWidget::eventFilter(watched, event);
 }

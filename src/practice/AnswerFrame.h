@@ -39,9 +39,15 @@ public:
     // is narrow: a long answer is set smaller, then shortened with an ellipsis;
     // the tooltip always holds all of it.
     void SetExpectedAnswer(const QString &text);
-    // The answer kind of the box shown, which sets what the answer takes
-    // (a choice box one option number).
-    void SetKind(const QString &kind);
+    // Takes a full stop typed after a word answer whose expected answer has
+    // none, which would otherwise be marked wrong; the box's hint then says
+    // "Type the word only". Runs as the box is left and before its answer is
+    // stored. Returns whether the answer changed.
+    bool TidyAnswer();
+    // The answer kind and expected answer of the box shown, which set what
+    // the answer takes (a choice box one option number, a new digit replacing
+    // the old) and how it is tidied when the box is left.
+    void SetKind(const QString &kind, const QString &expected = QString());
 
     QLabel *QL = nullptr;
     QLineEdit *FA = nullptr;
@@ -49,6 +55,10 @@ public:
     QLineEdit *M = nullptr;
     QLabel *MCap = nullptr;
     MarkLabel *SR = nullptr;
+
+signals:
+    // The answer was changed on leaving the box (a full stop taken off).
+    void answerTidied();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -59,6 +69,7 @@ private:
     void fitLetter();
 
     int m_k;
+    QString m_expected;
     AnswerValidator *m_rule = nullptr;
     bool m_long = false;
     QRect m_fa, m_fr, m_m;

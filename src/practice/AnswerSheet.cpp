@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 
 namespace {
 
@@ -37,8 +38,20 @@ AnswerSheet::AnswerSheet(Attempt attempt, const QString &programFolder, QWidget 
     p.setColor(QPalette::Window, kCream);
     setPalette(p);
 
+    // The frames scroll when the window is too low to show them all.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("AnsBoxScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    auto *frames = new QWidget;
+    frames->setObjectName(QStringLiteral("AnsBoxFrames"));
+    m_scroll->setWidget(frames);
+    frames->setAutoFillBackground(false);
     for (int k = 1; k <= kBoxes; ++k) {
-        auto *frame = new AnswerFrame(k, attempt, this);
+        auto *frame = new AnswerFrame(k, attempt, frames);
         frame->hide();
         m_frames.append(frame);
     }
@@ -54,6 +67,21 @@ AnswerSheet::AnswerSheet(Attempt attempt, const QString &programFolder, QWidget 
     m_instruction->setToolTip(
         QStringLiteral("Write a fraction as 11/2 and a mixed number as 2  3/7"));
     m_instruction->hide();
+    m_instruction->installEventFilter(this);
+}
+
+void AnswerSheet::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeFrames();
+}
+
+// The frames take the sheet down to the instruction picture, when it shows.
+void AnswerSheet::placeFrames()
+{
+    const int bottom = m_instruction->isHidden() ? height() : qMin(height(), m_instruction->y());
+    m_scroll->setGeometry(0, 0, width(), qMax(0, bottom));
+    m_scroll->widget()->setMinimumHeight(m_framesHeight);
 }
 
 void AnswerSheet::SetupAnswerBoxes(const PracticeSession &s, bool markedView)
@@ -79,7 +107,7 @@ void AnswerSheet::SetupAnswerBoxes(const PracticeSession &s, bool markedView)
     for (int k = 1; k <= n; ++k) {
         AnswerFrame *f = m_frames[k - 1];
         const int i = d + k;
-        f->SetKind(t.BoxKinds[i]);
+        f->SetKind(t.BoxKinds[i], t.AnswerKey[i]);
         f->FA->setText(s.Answers()[i]);
         f->FA->setCursorPosition(0);
 
@@ -117,20 +145,27 @@ void AnswerSheet::ShowAnswerFrames(int n)
     m_shown = qBound(0, n, kBoxes);
     const int gap = m_shown < 16 ? 105 : -10;
     int top = 50;
+    int bottom = 0;
     for (int k = 1; k <= kBoxes; ++k) {
         AnswerFrame *f = m_frames[k - 1];
         f->move(0, Px(top));
+        if (k <= m_shown)
+            bottom = top + f->HeightTwips();
         top += f->HeightTwips() + gap;
         f->setVisible(k <= m_shown);
     }
+    m_framesHeight = Px(bottom + 50);
+    placeFrames();
     m_frames[0]->QL->setVisible(m_shown >= 2);
 }
 
-QStringList AnswerSheet::PageTexts() const
+QStringList AnswerSheet::PageTexts()
 {
     QStringList texts;
-    for (int k = 1; k <= m_shown; ++k)
+    for (int k = 1; k <= m_shown; ++k) {
+        m_frames[k - 1]->TidyAnswer();
         texts.append(m_frames[k - 1]->FA->text());
+    }
     return texts;
 }
 
@@ -158,33 +193,60 @@ void AnswerSheet::FocusFirstEmptyBox()
         m_frames[k - 1]->FA->setFocus(Qt::OtherFocusReason);
 }
 
-int AnswerSheet::NextBox(int k) const
+int AnswerSheet::NextBox(int k, int step) const
 {
     bool anyTyping = false;
     for (int j = 1; j <= m_shown; ++j)
         anyTyping = anyTyping || TakesTyping(j);
-    for (int j = k + 1; j <= m_shown; ++j) {
+    for (int j = k + step; j >= 1 && j <= m_shown; j += step) {
         if (!anyTyping || TakesTyping(j))
             return j;
     }
     return 0;
 }
 
+int AnswerSheet::boxOfField(QObject *watched) const
+{
+    for (int k = 1; k <= m_shown; ++k) {
+        if (m_frames[k - 1]->FA == watched)
+            return k;
+    }
+    return 0;
+}
+
+// Enter walks the boxes and leaves the last for the next page; the up and
+// down arrows step between the boxes of the page.
 bool AnswerSheet::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            for (int k = 1; k <= m_shown; ++k) {
-                if (m_frames[k - 1]->FA != watched)
-                    continue;
-                if (const int next = NextBox(k))
-                    m_frames[next - 1]->FA->setFocus(Qt::TabFocusReason);
-                else
-                    emit enterAfterLastBox();
-                return true;
-            }
-        }
+    if (watched == m_instruction &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+         event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        placeFrames();
+    if (event->type() == QEvent::FocusIn) {
+        if (const int k = boxOfField(watched))
+            m_scroll->ensureWidgetVisible(m_frames[k - 1], 0, Px(50));
     }
-    return QWidget::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *press = static_cast<QKeyEvent *>(event);
+    const int k = boxOfField(watched);
+    if (!k || (press->modifiers() & ~Qt::KeypadModifier))
+        return QWidget::eventFilter(watched, event);
+    switch (press->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const int next = NextBox(k, 1))
+            m_frames[next - 1]->FA->setFocus(Qt::TabFocusReason);
+        else
+            emit enterAfterLastBox();
+        return true;
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+        if (const int next = NextBox(k, press->key() == Qt::Key_Down ? 1 : -1))
+            m_frames[next - 1]->FA->setFocus(press->key() == Qt::Key_Down ? Qt::TabFocusReason
+                                                                          : Qt::BacktabFocusReason);
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
 }

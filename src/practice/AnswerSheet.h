@@ -9,6 +9,7 @@
 class AnswerFrame;
 class PracticeSession;
 class QLabel;
+class QScrollArea;
 
 // The answer sheet (AnsBox): twenty answer frames stacked from the top and the
 // instruction picture for fraction and mixed-number answers at the bottom.
@@ -28,8 +29,8 @@ public:
     void SetupAnswerBoxes(const PracticeSession &session, bool markedView);
     // Stacks the frames and shows the first n.
     void ShowAnswerFrames(int n);
-    // The texts of the page's boxes, box 1 first.
-    QStringList PageTexts() const;
+    // The texts of the page's boxes, box 1 first, tidied as on leaving a box.
+    QStringList PageTexts();
     // Gives the keyboard focus to the first empty box of the page that takes
     // typing; failing that the first box that takes typing, then box 1.
     void FocusFirstEmptyBox();
@@ -45,16 +46,22 @@ signals:
     void enterAfterLastBox();
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The box Enter moves to from box k, 0 after the last: the next box that
-    // takes typing, or on a page where none does (a marked paper) the next box.
-    int NextBox(int k) const;
+    // The box Enter or an arrow moves to from box k, `step` 1 onwards or -1
+    // back, 0 past the ends: the next box that takes typing, or on a page
+    // where none does (a marked paper) the next box.
+    int NextBox(int k, int step) const;
+    int boxOfField(QObject *watched) const;
     bool TakesTyping(int k) const;
+    void placeFrames();
 
     Attempt m_attempt;
     QList<AnswerFrame *> m_frames;
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_instruction = nullptr;
+    int m_framesHeight = 0;
     int m_shown = 0;
 };

@@ -29,6 +29,8 @@ MarkingBars::MarkingBars(const QString &programFolder, QWidget *parent) : QLabel
 // Only the bars repaint during the steps, so the page and sheet stay as they were.
 void MarkingBars::play(int stepDelayMs)
 {
+    if (m_place)
+        move(m_place->x(), y());
     show();
     raise();
     for (QLabel *bar : m_bars) {

@@ -15,7 +15,11 @@ public:
     // program's input held but its painting going; hides it when full. A
     // request to quit waits until the strip is full, so marking is never cut short.
     void play(int stepDelayMs);
+    // The panel the strip lies over while it plays (the remaining-questions
+    // list, which marking hides), so the clock and the counts stay in view.
+    void setPlace(QWidget *panel) { m_place = panel; }
 
 private:
+    QWidget *m_place = nullptr;
     std::array<QLabel *, 15> m_bars{};
 };

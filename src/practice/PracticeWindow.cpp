@@ -10,8 +10,10 @@
 #include "practice/PracticeToolStrip.h"
 #include "practice/QuestionPageLink.h"
 #include "practice/QuestionView.h"
+#include "practice/SheetHandle.h"
 #include "practice/StatusBand.h"
 #include "ui/PaintHold.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PictureButton.h"
 #include "ui/PictureCache.h"
 #include "ui/SharedState.h"
@@ -21,10 +23,12 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
+#include <QPrinter>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 #include <memory>
@@ -155,20 +159,17 @@ void PracticeWindow::LoadSkin()
 
     buildStatusBand();
 
-    m_hideStrip = new QWidget(this);
-    m_hideStrip->setObjectName(QStringLiteral("PicHideAns"));
-    FillColour(m_hideStrip, kCream);
-    m_handle = new QLabel(m_hideStrip);
-    m_handle->setObjectName(QStringLiteral("ImgHandle"));
-    m_handle->setPixmap(SkinPicture(folder, QStringLiteral("Handle.bmp")));
-    m_handle->adjustSize();
-    m_handle->setCursor(Qt::PointingHandCursor);
-    m_handle->setToolTip(QStringLiteral("Hide answer sheet"));
-    m_handle->installEventFilter(this);
+    m_hideStrip = new SheetHandle(folder, this);
+    connect(m_hideStrip, &SheetHandle::clicked, this, &PracticeWindow::ImgHandle_Click);
 
     m_sheet = new AnswerSheet(m_attempt, folder, this);
     m_link = new QuestionPageLink(m_view, m_sheet, m_session, this);
     connect(m_sheet, &AnswerSheet::enterAfterLastBox, this, &PracticeWindow::NextQuestion);
+    // Alt with the arrows goes back and on, as in a browser.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this), &QShortcut::activated, this,
+            &PracticeWindow::PreviousQuestion);
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this), &QShortcut::activated, this,
+            &PracticeWindow::NextQuestion);
 
     m_sizer = new QLabel(this);
     m_sizer->setObjectName(QStringLiteral("Sizer"));
@@ -230,6 +231,7 @@ void PracticeWindow::buildStatusBand()
     connect(list, &QComboBox::activated, this,
             [this, list](int index) { RemQns_Click(list->itemText(index).toInt()); });
     m_fmeMark = new MarkingBars(m_home.ProgramFolder, m_statusBand);
+    m_fmeMark->setPlace(list->parentWidget());
 }
 
 void PracticeWindow::resizeEvent(QResizeEvent *event)
@@ -254,11 +256,10 @@ void PracticeWindow::Form_Resize()
     // A sheet slid out of the window is hidden, so the keyboard cannot reach it.
     m_sheet->setVisible(m_sheetShown);
     m_hideStrip->setGeometry(PxRect(r.hideStrip));
-    m_handle->move((m_hideStrip->width() - m_handle->width()) / 2,
-                   (m_hideStrip->height() - m_handle->height()) / 2);
     m_view->setGeometry(PxRect(r.browser));
     m_titleBand->setGeometry(PxRect(r.titleBand));
     m_qnTitle->resize(m_titleBand->width() - m_qnTitle->x(), m_titleBand->height());
+    m_link->SetCoveredTop(m_titleBand->geometry().bottom() + 1 - m_view->y());
     m_statusBand->setGeometry(PxRect(r.statusBand));
     m_sheet->PicInstruction()->setGeometry(PxRect(r.instruction).adjusted(0, 0, 0, 0));
     m_sheet->PicInstruction()->resize(m_sheet->width(), Px(r.instruction.height()));
@@ -474,7 +475,27 @@ void PracticeWindow::ClosePaper()
 
 void PracticeWindow::PrintQuestion()
 {
-    m_view->PrintQuestion(&m_home.RunPrinter(), m_printDialog);
+    if (!m_printDialog || !NoPrinterInstalled()) {
+        m_view->PrintQuestion(&m_home.RunPrinter(), m_printDialog);
+        return;
+    }
+    // With no printer the question becomes a PDF file named after itself;
+    // the run's printer keeps no file name for the next print.
+    const int paper = m_session.PaperIndex() - m_home.TopicCount + 1;
+    const QString file = AskPdfFile(this, QStringLiteral("Print question"),
+                                    QStringLiteral("Quorvane %1 paper %2 question %3.pdf")
+                                        .arg(m_home.SubH1)
+                                        .arg(paper)
+                                        .arg(m_session.QSCount()));
+    if (file.isEmpty() || (QFileInfo::exists(file) &&
+                           !AskReplaceFile(m_home.ProgramFolder, QStringLiteral("Print question"),
+                                           QStringLiteral("the question"), file, this)))
+        return;
+    QPrinter pdf;
+    pdf.setOutputFormat(QPrinter::PdfFormat);
+    pdf.setPageLayout(m_home.RunPrinter().pageLayout());
+    pdf.setOutputFileName(file);
+    m_view->PrintQuestion(&pdf, false);
 }
 
 // A question printed to a PDF file ends with where it went, or why it did not.
@@ -558,17 +579,6 @@ void PracticeWindow::Timer1_Timer()
 void PracticeWindow::ImgHandle_Click()
 {
     m_sheetShown = !m_sheetShown;
-    m_handle->setToolTip(m_sheetShown ? QStringLiteral("Hide answer sheet")
-                                      : QStringLiteral("Show answer sheet"));
+    m_hideStrip->SetSheetShown(m_sheetShown);
     Form_Resize();
-}
-
-bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_handle && event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        ImgHandle_Click();
-        return true;
-    }
-    return SkinnedWindow::eventFilter(watched, event);
 }

@@ -20,6 +20,7 @@ class QTimer;
 class QuestionPageLink;
 class QuestionView;
 class SharedState;
+class SheetHandle;
 class StatusBand;
 
 // The practice window: Test1 for a first attempt, Test2 for a second. It shows
@@ -81,7 +82,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
@@ -131,8 +131,7 @@ private:
     QuestionPageLink *m_link = nullptr;
     StatusBand *m_statusBand = nullptr;
     MarkingBars *m_fmeMark = nullptr;
-    QWidget *m_hideStrip = nullptr;
-    QLabel *m_handle = nullptr;
+    SheetHandle *m_hideStrip = nullptr;
     AnswerSheet *m_sheet = nullptr;
     QLabel *m_sizer = nullptr;
 };

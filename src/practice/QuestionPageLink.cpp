@@ -3,12 +3,16 @@
 
 #include "practice/AnswerFrame.h"
 #include "practice/AnswerSheet.h"
+#include "practice/MarkLabel.h"
 #include "practice/PracticeSession.h"
+#include "practice/QuestionPageScript.h"
 #include "practice/QuestionView.h"
 
 #include <QFile>
+#include <QFocusEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWebChannel>
@@ -19,102 +23,6 @@
 namespace {
 
 constexpr quint32 kWorld = QWebEngineScript::ApplicationWorld;
-
-// The program's script in the page. The course lays out the options of a
-// choice question as a list "ol.opts" of cards, each a number and a text; on a
-// page of one box the list belongs to box 1, otherwise to the box whose letter
-// labels its question (".item > .lab", "(c)" for box 3). quorvane.update()
-// takes {boxes: {<box>: {answer, open}}, panel: <html>}: the card whose number
-// a box holds is shown chosen, the cards of an open box answer clicks, and the
-// panel (when given) is put below the question, or taken away when empty.
-const char *const kPageScript = R"js(
-(function () {
-  'use strict';
-  if (window.quorvane) return;
-  var css =
-    'ol.opts.qv-open > li { cursor: pointer; }' +
-    'ol.opts.qv-open > li:hover { border-color: #000080; background: #eef6fd; }' +
-    'ol.opts > li.qv-chosen, ol.opts.qv-open > li.qv-chosen:hover {' +
-    '  border-color: #000080; background: #dcecfb;' +
-    '  box-shadow: inset 0 0 0 2px #000080; }' +
-    '#quorvane-why { margin: 28px 0 0; padding: 14px 22px 16px; background: #f4f5eb;' +
-    '  border: 1px solid #dfe1cc; border-left: 6px solid #b2d9f6; border-radius: 10px;' +
-    '  font-size: 17px; line-height: 1.6; color: #1e2535; break-inside: avoid; }' +
-    '#quorvane-why h2 { margin: 0 0 8px; font-size: 18px; color: #000080; }' +
-    '#quorvane-why .qv-item { display: flex; gap: 12px; margin: 0 0 12px; }' +
-    '#quorvane-why .qv-item:last-child { margin-bottom: 0; }' +
-    '#quorvane-why .qv-lab { flex: none; width: 2.2em; color: #000080; font-weight: bold; }' +
-    '#quorvane-why p { margin: 0; }' +
-    '#quorvane-why .qv-answer { color: #0000ff; font-weight: bold; }';
-  var link = null;
-
-  function lists() {
-    return Array.prototype.slice.call(document.querySelectorAll('ol.opts'));
-  }
-  function boxOf(list) {
-    var item = list.closest('.item');
-    if (!item) return 1;
-    var label = item.querySelector(':scope > .lab');
-    var letter = label && /\(([a-t])\)/.exec(label.textContent);
-    return letter ? letter[1].charCodeAt(0) - 96 : 0;
-  }
-  function addStyle() {
-    if (document.getElementById('quorvane-style')) return;
-    var style = document.createElement('style');
-    style.id = 'quorvane-style';
-    style.textContent = css;
-    document.head.appendChild(style);
-  }
-  function showBoxes(boxes) {
-    lists().forEach(function (list) {
-      var state = boxes[boxOf(list)];
-      if (!state) return;
-      list.classList.toggle('qv-open', state.open);
-      Array.prototype.forEach.call(list.children, function (card, i) {
-        card.classList.toggle('qv-chosen', state.answer === String(i + 1));
-      });
-    });
-  }
-  function showPanel(html) {
-    var panel = document.getElementById('quorvane-why');
-    if (!html) {
-      if (panel) panel.remove();
-      return;
-    }
-    if (!panel) {
-      panel = document.createElement('section');
-      panel.id = 'quorvane-why';
-      (document.querySelector('.page') || document.body).appendChild(panel);
-    }
-    panel.innerHTML = html;
-  }
-
-  window.quorvane = {
-    options: function () {
-      return lists().map(function (list) {
-        return [boxOf(list), Array.prototype.map.call(list.children, function (card) {
-          var text = card.querySelector('span:not(.num)');
-          return (text || card).textContent.trim();
-        })];
-      });
-    },
-    update: function (update) {
-      addStyle();
-      showBoxes(update.boxes || {});
-      if ('panel' in update) showPanel(update.panel);
-    }
-  };
-  document.addEventListener('click', function (event) {
-    var card = event.target.closest ? event.target.closest('ol.opts > li') : null;
-    if (!card || !link || !card.parentElement.classList.contains('qv-open')) return;
-    var list = card.parentElement;
-    link.optionPicked(boxOf(list), Array.prototype.indexOf.call(list.children, card) + 1);
-  });
-  new QWebChannel(qt.webChannelTransport, function (channel) {
-    link = channel.objects.link;
-  });
-})();
-)js";
 
 } // namespace
 
@@ -133,20 +41,28 @@ QuestionPageLink::QuestionPageLink(QuestionView *view, AnswerSheet *sheet,
     QWebEngineScript script;
     script.setName(QStringLiteral("quorvane"));
     script.setSourceCode(QString::fromUtf8(channelScript.readAll()) +
-                         QString::fromUtf8(kPageScript));
+                         QString::fromUtf8(QuestionPageScript()));
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setWorldId(kWorld);
     script.setRunsOnSubFrames(false);
     m_view->page()->scripts().insert(script);
 
-    connect(m_view, &QWebEngineView::loadStarted, this, [this] {
-        m_ready = false;
-        ++m_load;
-        m_options.clear();
-    });
+    connect(m_view, &QuestionView::pageRequested, this, &QuestionPageLink::pageLeft);
+    connect(m_view, &QWebEngineView::loadStarted, this, &QuestionPageLink::pageLeft);
     connect(m_view, &QWebEngineView::loadFinished, this, &QuestionPageLink::pageLoaded);
-    for (int k = 1; k <= AnswerSheet::kBoxes; ++k)
-        connect(m_sheet->Frame(k)->FA, &QLineEdit::textEdited, this, [this, k] { showChosen(k); });
+    for (int k = 1; k <= AnswerSheet::kBoxes; ++k) {
+        AnswerFrame *frame = m_sheet->Frame(k);
+        connect(frame->FA, &QLineEdit::textEdited, this, [this, k] { showBox(k); });
+        connect(frame, &AnswerFrame::answerTidied, this, [this, k] { showBox(k); });
+        frame->FA->installEventFilter(this);
+    }
+}
+
+void QuestionPageLink::pageLeft()
+{
+    m_ready = false;
+    ++m_load;
+    m_options.clear();
 }
 
 void QuestionPageLink::pageLoaded(bool ok)
@@ -177,26 +93,42 @@ void QuestionPageLink::Refresh()
     showState();
 }
 
+void QuestionPageLink::SetCoveredTop(int pixels)
+{
+    if (pixels == m_coveredTop)
+        return;
+    m_coveredTop = pixels;
+    if (m_ready)
+        update({{QStringLiteral("top"), pixels}});
+}
+
 void QuestionPageLink::showState()
 {
     if (!m_ready)
         return;
     QJsonObject boxes;
     for (int k = 1; k <= m_sheet->ShownBoxes(); ++k) {
-        if (!m_options.contains(k))
-            continue;
-        if (m_session.attempt() == Attempt::Second)
+        if (m_session.attempt() == Attempt::Second && m_options.contains(k))
             m_sheet->Frame(k)->SetExpectedAnswer(ShownExpectedAnswer(m_session, k, m_options));
         boxes.insert(QString::number(k), boxState(k));
     }
-    update({{QStringLiteral("boxes"), boxes},
+    update({{QStringLiteral("top"), m_coveredTop},
+            {QStringLiteral("boxes"), boxes},
+            {QStringLiteral("focus"), m_focusBox},
             {QStringLiteral("panel"), ExplanationPanelHtml(m_session, m_options)}});
 }
 
-void QuestionPageLink::showChosen(int box)
+void QuestionPageLink::showBox(int box)
 {
-    if (m_ready && m_options.contains(box))
+    if (m_ready && box <= m_sheet->ShownBoxes())
         update({{QStringLiteral("boxes"), QJsonObject{{QString::number(box), boxState(box)}}}});
+}
+
+void QuestionPageLink::showFocus(int box)
+{
+    m_focusBox = box;
+    if (m_ready)
+        update({{QStringLiteral("focus"), box}});
 }
 
 bool QuestionPageLink::isOpen(int box) const
@@ -206,8 +138,27 @@ bool QuestionPageLink::isOpen(int box) const
 
 QJsonObject QuestionPageLink::boxState(int box) const
 {
-    return {{QStringLiteral("answer"), m_sheet->Frame(box)->FA->text().trimmed()},
-            {QStringLiteral("open"), isOpen(box)}};
+    const AnswerFrame *frame = m_sheet->Frame(box);
+    const QString answer = frame->FA->text().trimmed();
+    // A choice shows on the page as its option's words.
+    QString word = answer;
+    const QStringList options = m_options.value(box);
+    bool isNumber = false;
+    const int option = answer.toInt(&isNumber);
+    if (isNumber && option >= 1 && option <= options.size())
+        word = options[option - 1];
+    // The page shows the mark the sheet shows beside the box.
+    QString mark;
+    for (const MarkLabel *label : {frame->SR, frame->FR}) {
+        if (label && !label->isHidden()) {
+            mark = MarkLabel::Glyph(label->mark());
+            break;
+        }
+    }
+    return {{QStringLiteral("answer"), answer},
+            {QStringLiteral("open"), isOpen(box)},
+            {QStringLiteral("word"), word},
+            {QStringLiteral("mark"), mark}};
 }
 
 void QuestionPageLink::update(const QJsonObject &update)
@@ -222,6 +173,57 @@ void QuestionPageLink::update(const QJsonObject &update)
     });
 }
 
+int QuestionPageLink::boxOfField(QObject *watched) const
+{
+    for (int k = 1; k <= AnswerSheet::kBoxes; ++k) {
+        if (m_sheet->Frame(k)->FA == watched)
+            return k;
+    }
+    return 0;
+}
+
+bool QuestionPageLink::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (const int box = boxOfField(watched))
+            showFocus(box);
+        break;
+    case QEvent::FocusOut: {
+        // A pop-up or another window takes the keyboard only for a while; the
+        // mark stays on the box it comes back to.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            boxOfField(watched) == m_focusBox)
+            showFocus(0);
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_PageDown || key->key() == Qt::Key_PageUp) &&
+            key->modifiers() == Qt::NoModifier && boxOfField(watched)) {
+            if (m_ready)
+                update({{QStringLiteral("scroll"), key->key() == Qt::Key_PageDown ? 1 : -1}});
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void QuestionPageLink::boxClicked(int box)
+{
+    if (!m_ready || box < 1 || box > m_sheet->ShownBoxes())
+        return;
+    QLineEdit *fa = m_sheet->Frame(box)->FA;
+    fa->setFocus(Qt::MouseFocusReason);
+    fa->deselect();
+    fa->end(false);
+}
+
 void QuestionPageLink::optionPicked(int box, int option)
 {
     if (!m_ready || box < 1 || box > m_sheet->ShownBoxes() || !isOpen(box) || option < 1 ||
@@ -232,5 +234,5 @@ void QuestionPageLink::optionPicked(int box, int option)
     fa->setFocus(Qt::MouseFocusReason);
     fa->selectAll();
     fa->insert(QString::number(option));
-    showChosen(box);
+    showBox(box);
 }

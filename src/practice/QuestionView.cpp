@@ -35,6 +35,7 @@ QuestionView::QuestionView(QWidget *parent) : QWebEngineView(parent)
 void QuestionView::ShowFile(const QString &path)
 {
     const QUrl archive = QUrl::fromLocalFile(path);
+    emit pageRequested();
     m_page->setArchive(archive);
     setUrl(archive);
 }

@@ -33,6 +33,8 @@ public:
     QString printError() const { return m_printError; }
 
 signals:
+    // ShowFile asked for a new page; what was shown is being left.
+    void pageRequested();
     // The page finished loading and the guard watches its document.
     void pageLoaded(bool ok);
     // A copying key or the right button was pressed in the page; the message

@@ -8,6 +8,7 @@
 #include "ui/SkinFrame.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +31,7 @@ frmPopUp::frmPopUp(const QString &programFolder, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_folder(programFolder)
 {
     setObjectName(QStringLiteral("frmPopUp"));
+    m_returnFocus = QApplication::focusWidget();
     setModal(true);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -192,6 +194,15 @@ void frmPopUp::showEvent(QShowEvent *event)
     PictureButton *start =
         m_startFocus == PopUpFocus::Second && !m_but2->isHidden() ? m_but2 : m_but1;
     start->setFocus(Qt::OtherFocusReason);
+}
+
+void frmPopUp::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    if (m_returnFocus && m_returnFocus->isVisible() && m_returnFocus->isEnabled()) {
+        m_returnFocus->window()->activateWindow();
+        m_returnFocus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool AskPopUp(const QString &programFolder, const QString &title, const QString &message,

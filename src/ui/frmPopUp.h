@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 
 class PictureButton;
 class QLabel;
@@ -42,6 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void Form_Load();
@@ -49,6 +51,8 @@ private:
     void answer(bool yes);
 
     QString m_folder;
+    // Where the keyboard was before the box took it; it goes back there.
+    QPointer<QWidget> m_returnFocus;
     bool m_response = false;
     bool m_answered = false;
     PopUpFocus m_startFocus = PopUpFocus::First;

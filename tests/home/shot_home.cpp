@@ -19,6 +19,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -174,6 +176,8 @@ int main(int argc, char *argv[])
     }
     click(home, "Tab04");
     save(&home, out + QStringLiteral("/home-about.png"));
+    click(home, "ToolBar03");
+    save(&home, out + QStringLiteral("/home-howto.png"));
     click(home, "ToolBar02");
     save(&home, out + QStringLiteral("/home-trash-1.png"));
     click(home, "ButTrash");
@@ -214,6 +218,14 @@ int main(int argc, char *argv[])
     // Tab moves from No to Yes, Enter answers.
     shootPopUps({{out + QStringLiteral("/home-popup-replace.png"), {Qt::Key_Tab, Qt::Key_Return}},
                  {out + QStringLiteral("/home-popup-saved.png"), {Qt::Key_Return}}});
+    // With no printer, the card's file is asked for first.
+    QTimer::singleShot(600, [out, card] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            save(dialog, out + QStringLiteral("/home-save-card.png"));
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(card);
+            static_cast<QDialog *>(dialog)->accept();
+        }
+    });
     click(home, "ToolBar03");
 
     // Printer set-up, whose button says it only chooses the printer.

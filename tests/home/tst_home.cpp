@@ -8,14 +8,23 @@
 #include "home/Contents.h"
 #include "home/TopicLabel.h"
 #include "ui/FocusMark.h"
+#include "ui/PdfFileDialog.h"
 #include "ui/PictureButton.h"
+#include "ui/frmPopUp.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 namespace {
 
@@ -101,6 +110,7 @@ private slots:
     void webLink();
     void cancelledPrinterSetupChangesNothing();
     void printWithoutPrinterSaysSo();
+    void printWithNoPrinterCanBeCancelled();
     void printingToAFileAsksBeforeReplacing_data();
     void printingToAFileAsksBeforeReplacing();
     void keyboard();
@@ -367,9 +377,21 @@ void TestHome::tabsAndToolbar()
     QCOMPARE(captionOf(home, QStringLiteral("lblTB04")), QStringLiteral("Setup"));
     QCOMPARE(child<QWidget>(home, QStringLiteral("ToolBar02"))->toolTip(),
              QStringLiteral("Trash past results"));
-    QVERIFY(!child<QWidget>(home, QStringLiteral("ToolBar03"))->isVisible());
+    QCOMPARE(captionOf(home, QStringLiteral("lblTB03")), QStringLiteral("Help"));
+    QCOMPARE(child<QWidget>(home, QStringLiteral("ToolBar03"))->toolTip(),
+             QStringLiteral("How to use"));
     QCOMPARE(captionOf(home, QStringLiteral("ProgramName")), home.config().title);
     QCOMPARE(captionOf(home, QStringLiteral("Label36")), QStringLiteral("For Linux"));
+
+    // The How to use page: the steps, the keys, and where results are kept.
+    QCOMPARE(click(QStringLiteral("ToolBar03")), QStringLiteral("Body_HowTo"));
+    const QString howTo = child<QTextBrowser>(home, QStringLiteral("HowToText"))->toPlainText();
+    for (const QString &part :
+         {QStringLiteral("Choose a paper"), QStringLiteral("Save"), QStringLiteral("Mark"),
+          QStringLiteral("second attempt"), QStringLiteral("Report"),
+          QStringLiteral("results card"), QStringLiteral("Page Down"), QStringLiteral("Alt+Right"),
+          QDir::toNativeSeparators(dir.path())})
+        QVERIFY2(howTo.contains(part), qPrintable(part));
 
     QCOMPARE(click(QStringLiteral("ToolBar02")), QStringLiteral("Body_Trash"));
     QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash"))->isVisible());
@@ -399,6 +421,12 @@ void TestHome::trashNoWritesNothing()
     child<PictureButton>(home, QStringLiteral("ButTrash"))->click();
     QVERIFY(child<QWidget>(home, QStringLiteral("Trashlbl2"))->isVisible());
     QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash_Yes"))->isVisible());
+    // Asked like every other question: what happens, then Yes before No.
+    QCOMPARE(captionOf(home, QStringLiteral("Trashlbl2")),
+             QStringLiteral("Erase all results? A copy is kept in ") +
+                 QDir::toNativeSeparators(BackupsFolder(dir.path())));
+    QVERIFY(child<QWidget>(home, QStringLiteral("ButTrash_Yes"))->x() <
+            child<QWidget>(home, QStringLiteral("ButTrash_No"))->x());
     QVERIFY(!child<QWidget>(home, QStringLiteral("ButTrash"))->isVisible());
 
     child<PictureButton>(home, QStringLiteral("ButTrash_No"))->click();
@@ -418,7 +446,11 @@ void TestHome::trashYesRecreatesEveryFile()
     child<PictureButton>(home, QStringLiteral("ToolBar02"))->click();
     child<PictureButton>(home, QStringLiteral("ButTrash"))->click();
     const QByteArray marks = FileBytes(resultsPath(dir, ResultsFile::Marks));
+    QVERIFY(QTest::qWaitForWindowActive(&home));
+    child<PictureButton>(home, QStringLiteral("ButTrash_Yes"))->setFocus();
     child<PictureButton>(home, QStringLiteral("ButTrash_Yes"))->click();
+    // The keyboard goes back to the Trash button, not to the title bar.
+    QCOMPARE(QApplication::focusWidget(), child<QWidget>(home, QStringLiteral("ToolBar02")));
 
     for (const ResultsFile file : kAllResultsFiles)
         QCOMPARE(FileBytes(resultsPath(dir, file)), templateBytes(file));
@@ -570,9 +602,38 @@ void TestHome::printWithoutPrinterSaysSo()
         told = true;
         static_cast<QDialog *>(w)->accept();
     });
+    // With no printer at all the card is a file; one that cannot be written
+    // is reported the same way.
+    if (NoPrinterInstalled())
+        WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(dir.filePath(QStringLiteral("no-such-folder/card.pdf")));
+            static_cast<QDialog *>(dialog)->accept();
+        });
     child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
     QVERIFY(told);
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
+}
+
+// With no printer, cancelling the question of where the card goes prints nothing.
+void TestHome::printWithNoPrinterCanBeCancelled()
+{
+    if (!NoPrinterInstalled())
+        QSKIP("a printer is installed");
+    QTemporaryDir dir;
+    Contents home(dir.path());
+    home.show();
+    bool asked = false;
+    WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+        asked = true;
+        static_cast<QDialog *>(w)->reject();
+    });
+    child<PictureButton>(home, QStringLiteral("ToolBar03"))->click();
+    QVERIFY(asked);
+    QVERIFY(home.RunPrinter().outputFileName().isEmpty() ||
+            !QFileInfo::exists(home.RunPrinter().outputFileName()));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
 }
 
 void TestHome::printingToAFileAsksBeforeReplacing_data()
@@ -604,6 +665,15 @@ void TestHome::printingToAFileAsksBeforeReplacing()
     }
     home.RunPrinter().setOutputFormat(QPrinter::PdfFormat);
     home.RunPrinter().setOutputFileName(pdf);
+    // With no printer installed the pupil is asked where the file goes.
+    QString offered;
+    if (NoPrinterInstalled())
+        WhenShown(QStringLiteral("SaveAsPdf"), [&](QWidget *w) {
+            auto *dialog = static_cast<QFileDialog *>(w);
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            static_cast<QDialog *>(dialog)->accept();
+        });
 
     QStringList messages;
     answerPopUps(answers, &messages);
@@ -621,6 +691,9 @@ void TestHome::printingToAFileAsksBeforeReplacing()
     QCOMPARE(now == question, exists && !written);
     QCOMPARE(now.startsWith("%PDF") && now.size() > 1000, written);
     QCOMPARE(home.frontPage()->objectName(), QStringLiteral("Body_Home"));
+    if (NoPrinterInstalled())
+        QCOMPARE(offered, QStringLiteral("Quorvane results card %1.pdf")
+                              .arg(QDate::currentDate().toString(Qt::ISODate)));
 }
 
 void TestHome::keyboard()
@@ -654,6 +727,28 @@ void TestHome::keyboard()
     topic2->setFocus();
     QTest::keyClick(topic2, Qt::Key_Return);
     QCOMPARE(home.TopicCount, 6);
+    // The arrows walk the topics.
+    QTest::keyClick(topic2, Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Topic1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), topic2);
+    // Enter presses a focused push button too, and a pop-up gives the
+    // keyboard back to where it was.
+    QPushButton button(QStringLiteral("Save as PDF..."), &home);
+    button.show();
+    button.setFocus();
+    QSignalSpy pressed(&button, &QPushButton::clicked);
+    QTest::keyClick(&button, Qt::Key_Return);
+    QTRY_COMPARE(pressed.count(), 1);
+    WhenShown(QStringLiteral("frmPopUp"), [](QWidget *box) {
+        QTest::mouseClick(box->findChild<QWidget *>(QStringLiteral("But1")), Qt::LeftButton, {},
+                          QPoint(5, 5));
+    });
+    AskPopUp(home.ProgramFolder, QStringLiteral("Quorvane"), QStringLiteral("Paper saved"), 1,
+             &home);
+    QTRY_COMPARE(QApplication::focusWidget(), &button);
     for (const char *name : {"Tab02", "ToolBar01", "ToolBar04", "P1a", "imgProgClose"})
         QVERIFY2(!child<QWidget>(home, QLatin1String(name))->accessibleName().isEmpty(), name);
 }

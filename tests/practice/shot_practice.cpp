@@ -95,6 +95,22 @@ int main(int argc, char **argv)
     grab(w, out + QStringLiteral("/practice-second-explained-panel.png"));
     w->Unload();
 
+    // A passage with the pupil's words typed into its blanks, then marked.
+    w = openPaper(home, 109, Attempt::First);
+    w->activateWindow();
+    QTest::qWaitForWindowActive(w);
+    for (int k = 1; k <= 10; ++k)
+        QTest::keyClicks(w->answerSheet()->Frame(k)->FA,
+                         k % 3 ? QStringLiteral("w109_0_%1").arg(k - 1) : QStringLiteral("nope"));
+    w->answerSheet()->Frame(4)->FA->setFocus();
+    grab(w, out + QStringLiteral("/practice-cloze-words.png"));
+    mark(w);
+    grab(w, out + QStringLiteral("/practice-cloze-marked.png"));
+    w->NextQuestion();
+    QTest::keyClicks(w->answerSheet()->Frame(1)->FA, QString());
+    grab(w, out + QStringLiteral("/practice-editing-marked.png"));
+    w->Unload();
+
     // Typed from the keyboard: two answers, Enter after each, the focus in the third box.
     w = openPaper(home, 106, Attempt::First);
     w->activateWindow();
@@ -122,6 +138,12 @@ int main(int argc, char **argv)
     w = openPaper(home, 102, Attempt::First);
     fill(w, 102, 0);
     grab(w, out + QStringLiteral("/practice-twenty-boxes.png"));
+    // The smallest window: the sheet scrolls to the box with the keyboard.
+    w->resize(Px(kMinPracticeWidth), Px(kMinPracticeHeight));
+    w->activateWindow();
+    QTest::qWaitForWindowActive(w);
+    w->answerSheet()->Frame(19)->FA->setFocus();
+    grab(w, out + QStringLiteral("/practice-smallest-twenty-boxes.png"));
     w->Unload();
 
     w = openPaper(home, 106, Attempt::Second);

@@ -6,7 +6,8 @@
 // that page and the next, and marks it. Then opens the
 // second attempt, types the second answer into that box of page 1 when one is
 // named, or else clicks the first option card of page 1 where it can, and marks
-// that too. Run it under xvfb-run.
+// that too. The answer "words" instead types a word into every box of the page,
+// and pictures the page before and after marking. Run it under xvfb-run.
 #include "PracticeTestSupport.h"
 #include "content/ResourceExtractor.h"
 #include "content/ResultsStore.h"
@@ -67,6 +68,24 @@ int main(int argc, char **argv)
     for (int page = 1; page < firstPage; ++page) {
         w->NextQuestion();
         waitForPage(w);
+    }
+    // "words": the pupil's words typed into every box, shown on the page,
+    // then the same page marked.
+    if (answer == QLatin1String("words")) {
+        const QStringList words{"which",    "however", "the",   "were",    "unless",
+                                "although", "a",       "their", "because", "then"};
+        for (int k = 1; k <= w->answerSheet()->ShownBoxes(); ++k)
+            QTest::keyClicks(w->answerSheet()->Frame(k)->FA, words.value((k - 1) % 10));
+        w->answerSheet()->Frame(3)->FA->setFocus();
+        grab(w, out + QStringLiteral("/practice-real-words.png"));
+        {
+            AnswerPopUps yes({true});
+            w->MarkPaper();
+        }
+        grab(w, out + QStringLiteral("/practice-real-words-marked.png"));
+        w->Unload();
+        QTest::qWait(200);
+        return 0;
     }
     w->answerSheet()->Frame(box)->FA->setText(answer);
     grab(w, out + QStringLiteral("/practice-real-first.png"));

@@ -127,12 +127,16 @@ private slots:
         QVERIFY(sheet->Frame(1)->isVisible());
         QVERIFY(!sheet->Frame(2)->isVisible());
         QVERIFY(!sheet->Frame(1)->QL->isVisible());
-        // A choice box takes one option number, and says why it refuses more.
+        // A choice box takes one option number (a new digit replacing the
+        // old), and says why it refuses more.
         QLineEdit *choice = sheet->Frame(1)->FA;
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(QApplication::focusWidget(), choice);
         QTest::keyClicks(choice, QStringLiteral("a23"));
-        QCOMPARE(choice->text(), QStringLiteral("2"));
+        QCOMPARE(choice->text(), QStringLiteral("3"));
+        choice->end(false);
+        choice->insert(QStringLiteral("4"));
+        QCOMPARE(choice->text(), QStringLiteral("3"));
         QTRY_COMPARE(QToolTip::text(), QStringLiteral("This box holds one character."));
         QVERIFY(QFile::exists(w->session().PageFile(1)));
         tick();
