@@ -268,6 +268,8 @@ void TestHome::paperRows_data()
                                 << "" << false;
     QTest::newRow("first 100, second 100") << "100"
                                            << "100" << false;
+    QTest::newRow("first 45.5, second 47.5") << "45.5"
+                                             << "47.5" << true;
 }
 
 void TestHome::paperRows()
@@ -298,6 +300,19 @@ void TestHome::paperRows()
             QCOMPARE(mark->x(), percent->x());
         else
             QVERIFY(qAbs(mark->x() + mark->width() - (percent->x() - 1)) <= 1);
+    }
+    // ... and clear of their captions ("2nd Attempt:47.5" must not run together).
+    for (const QString &row : {QStringLiteral("a"), QStringLiteral("b")}) {
+        auto *caption = child<QLabel>(home, QStringLiteral("Attempt3") + row);
+        auto *mark = row == QLatin1String("a") ? msa : msb;
+        const int captionEnd =
+            caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(mark->text().isEmpty() || mark->x() - captionEnd >= 3,
+                 qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                .arg(caption->text())
+                                .arg(captionEnd)
+                                .arg(mark->text())
+                                .arg(mark->x())));
     }
 }
 

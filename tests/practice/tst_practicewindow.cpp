@@ -695,7 +695,7 @@ private slots:
         if (clicked) {
             EvaluateInPage(w, QStringLiteral("var a = document.createElement('a');"
                                              "a.id = 'away'; a.href = '%1'; a.textContent = 'away';"
-                                             "document.body.prepend(a); 1")
+                                             "document.querySelector('.page').append(a); 1")
                                   .arg(address));
             ClickInPage(w, QStringLiteral("document.getElementById('away')"));
         } else {
