@@ -24,6 +24,10 @@ int ExplanationsResource(int level)
 {
     return 30006 + 10 * level;
 }
+int AreasResource(int level)
+{
+    return 30007 + 10 * level;
+}
 
 int PaperTables::BoxOffset(int page) const
 {

@@ -36,6 +36,7 @@ int AnswerKeyResource(int level);
 int AnswerKindsResource(int level);
 int BoxMarksResource(int level);
 int ExplanationsResource(int level);
+int AreasResource(int level); // the skill each box tests
 
 // Reads paper `paperKey`'s part of level `level`'s paper map, answer key,
 // answer kinds, box marks and explanations straight from the program's

@@ -9,11 +9,6 @@
 
 #include <QHash>
 
-int AreasResource(int level)
-{
-    return 30007 + 10 * level;
-}
-
 namespace {
 
 // Where the first ">" of a record stands after "#101#" and after "#10001#".

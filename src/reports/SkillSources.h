@@ -20,9 +20,6 @@ struct SkillPaper
 // Indexed by paper index 1 .. the level's paper count.
 using SkillPapers = OneBasedList<SkillPaper>;
 
-// Resource number of level L's areas table, one field per box keyed by page id.
-int AreasResource(int level);
-
 // The areas and marks of every box of papers 1 .. paperTotal of the level, read
 // from its paper map, box marks and areas tables in the program's resources. A
 // page whose areas do not hold one field per box leaves its paper's boxes
