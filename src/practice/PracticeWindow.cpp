@@ -359,14 +359,21 @@ void PracticeWindow::SavePaper()
 {
     if (m_session.IsMarked())
         return;
-    m_session.StorePageAnswers(m_sheet->PageTexts());
     WriteError error;
-    if (!m_session.SaveAnswers(&error)) {
+    if (!saveAnswersAndClock(error)) {
         reportSaveFailure(error);
         return;
     }
-    m_session.StoreTimeSoFar(elapsedSeconds());
     askPopUp(QStringLiteral("Quorvane"), QStringLiteral("Paper saved"), 1);
+}
+
+bool PracticeWindow::saveAnswersAndClock(WriteError &error)
+{
+    m_session.StorePageAnswers(m_sheet->PageTexts());
+    if (!m_session.SaveAnswers(&error))
+        return false;
+    m_session.StoreTimeSoFar(elapsedSeconds());
+    return true;
 }
 
 qint64 PracticeWindow::elapsedSeconds() const
@@ -380,12 +387,9 @@ bool PracticeWindow::storeBeforeClosing()
 {
     if (m_session.IsMarked())
         return true;
-    m_session.StorePageAnswers(m_sheet->PageTexts());
     WriteError error;
-    if (m_session.SaveAnswers(&error)) {
-        m_session.StoreTimeSoFar(elapsedSeconds());
+    if (saveAnswersAndClock(error))
         return true;
-    }
     return askPopUp(QStringLiteral("Close Practice"),
                     QStringLiteral("Your answers could not be saved because %1. Close anyway and "
                                    "lose them?")

@@ -102,6 +102,9 @@ private:
                   PopUpFocus focus = PopUpFocus::First);
     void reportSaveFailure(const WriteError &error);
     bool storeBeforeClosing();
+    // Stores the page's answers and the paper's answers record, then the time
+    // spent so far; false, with the reason in `error`, when the record fails.
+    bool saveAnswersAndClock(WriteError &error);
     // The time taken so far, earlier sittings included.
     qint64 elapsedSeconds() const;
 
