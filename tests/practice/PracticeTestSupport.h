@@ -38,6 +38,16 @@ template <typename T> T *child(QWidget *w, const QString &name)
     return c;
 }
 
+// Points `home` at level 2 of the test course with its results in `folder`,
+// as the home window stands before it opens a paper.
+inline void UseTestCourse(FakeHome &home, const QString &folder, const QString &code)
+{
+    home.ProgramFolder = folder;
+    home.LChose = 2;
+    home.lblCOD = code;
+    home.TtPapersCon = 10;
+}
+
 // Copies the skin pictures into "<folder>/Graphics", as start-up writes them.
 inline bool CopySkinPictures(const QString &folder)
 {
@@ -62,9 +72,8 @@ inline QVariant EvaluateInPage(PracticeWindow *w, const QString &script)
 {
     // Shared with the callback, which may come after a timed-out wait.
     const auto answer = std::make_shared<std::optional<QVariant>>();
-    w->questionView()->page()->runJavaScript(
-        script, QWebEngineScript::ApplicationWorld,
-        [answer](const QVariant &value) { *answer = value; });
+    w->questionView()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                                             [answer](const QVariant &value) { *answer = value; });
     if (!QTest::qWaitFor([&] { return answer->has_value(); }, 5000))
         qWarning("The page did not answer the script in time: %s", qPrintable(script));
     return answer->value_or(QVariant());
@@ -171,3 +180,10 @@ private:
     QList<bool> m_answers;
     QTimer m_timer;
 };
+
+// Marks the paper, answering its question pop-up Yes (or No).
+inline void MarkAnswering(PracticeWindow *w, bool yes = true)
+{
+    AnswerPopUps popUps({yes});
+    w->MarkPaper();
+}

@@ -49,10 +49,7 @@ private slots:
         QVERIFY(ReadProductConfig(folder(), m_config));
         QVERIFY(CopySkinPictures(folder()));
         m_paths = ResultsPaths::of(folder(), 2, m_config.code);
-        m_home.ProgramFolder = folder();
-        m_home.LChose = 2;
-        m_home.lblCOD = m_config.code;
-        m_home.TtPapersCon = 10;
+        UseTestCourse(m_home, folder(), m_config.code);
     }
 
     void init()

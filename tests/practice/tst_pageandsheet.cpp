@@ -95,21 +95,12 @@ class TestPageAndSheet : public QObject
             .toString();
     }
 
-    static void markAnswering(PracticeWindow *w)
-    {
-        AnswerPopUps popUps({true});
-        w->MarkPaper();
-    }
-
 private slots:
     void initTestCase()
     {
         QVERIFY(ReadProductConfig(m_dir.path(), m_config));
         QVERIFY(CopySkinPictures(m_dir.path()));
-        m_home.ProgramFolder = m_dir.path();
-        m_home.LChose = 2;
-        m_home.lblCOD = m_config.code;
-        m_home.TtPapersCon = 10;
+        UseTestCourse(m_home, m_dir.path(), m_config.code);
     }
 
     void init() { QVERIFY(CreateResultsFiles(m_dir.path(), m_config).isEmpty()); }
@@ -237,7 +228,7 @@ private slots:
         QCOMPARE(shownWords(w, QStringLiteral("c")), QStringLiteral("there|"));
 
         // Marked, each place shows its tick or cross too.
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(w->session().IsMarked());
         QTRY_COMPARE(shownWords(w, QStringLiteral("a")), QStringLiteral("w109_0_0|\u2714"));
         QCOMPARE(shownWords(w, QStringLiteral("c")), QStringLiteral("there|\u2718"));
@@ -317,7 +308,7 @@ private slots:
     void theMarkingBarsLeaveTheCountsInView()
     {
         PracticeWindow *w = open(106);
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(w->session().IsMarked());
         auto *bars = child<QWidget>(w, "fmeMark");
         for (const char *panel : {"Bot1", "Bot2", "Bot3"})

@@ -61,10 +61,7 @@ private slots:
         ProductConfig config;
         QVERIFY(ReadProductConfig(m_dir.path(), config));
         QVERIFY(CreateResultsFiles(m_dir.path(), config).isEmpty());
-        m_home.ProgramFolder = m_dir.path();
-        m_home.LChose = 2;
-        m_home.lblCOD = config.code;
-        m_home.TtPapersCon = 10;
+        UseTestCourse(m_home, m_dir.path(), config.code);
         m_home.PaperNum = 106;
         m_home.TopicCount = 6;
         m_home.SubH1 = QStringLiteral("Mock Examination");

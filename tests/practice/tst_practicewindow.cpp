@@ -66,12 +66,6 @@ class TestPracticeWindow : public QObject
         QTRY_VERIFY(p.isNull());
     }
 
-    static void markAnswering(PracticeWindow *w, bool yes = true)
-    {
-        AnswerPopUps popUps({yes});
-        w->MarkPaper();
-    }
-
     static QString panelText(PracticeWindow *w)
     {
         return EvaluateInPage(w, QStringLiteral("var p = document.getElementById('quorvane-why');"
@@ -88,11 +82,11 @@ class TestPracticeWindow : public QObject
         typeAnswers(first, {"1", "2", "1", "1", "2"});
         first->NextQuestion();
         typeAnswers(first, {"1", "2", "3", "4", "1"});
-        markAnswering(first);
+        MarkAnswering(first);
         closeQuietly(first);
         PracticeWindow *w = open(103, Attempt::Second);
         typeAnswers(w, {"1", "2", "3", "2", ""});
-        markAnswering(w);
+        MarkAnswering(w);
         if (!w->session().IsMarked())
             qWarning("the second attempt was not marked");
         return w;
@@ -103,10 +97,7 @@ private slots:
     {
         QVERIFY(ReadProductConfig(m_dir.path(), m_config));
         QVERIFY(CopySkinPictures(m_dir.path()));
-        m_home.ProgramFolder = m_dir.path();
-        m_home.LChose = 2;
-        m_home.lblCOD = m_config.code;
-        m_home.TtPapersCon = 10;
+        UseTestCourse(m_home, m_dir.path(), m_config.code);
     }
 
     void init()
@@ -623,7 +614,7 @@ private slots:
         AnswerPopUps saved({true});
         w->SavePaper();
         QVERIFY(ReadTimeSoFar(times, 6) >= 28 * 3600 + 23 * 60);
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(w->session().LTime().startsWith(QLatin1String("28:23:")));
         QVERIFY(ReadMarks(m_paths.marks, 10).TimesTaken[6].startsWith(QLatin1String("28:23:")));
         QCOMPARE(ReadTimeSoFar(times, 6), qint64(0));
@@ -910,7 +901,7 @@ private slots:
         QComboBox *list = child<QComboBox>(w, "RemQns");
         QCOMPARE(child<QLabel>(w, "TxtRemlbl")->text(), QStringLiteral("Qns left:"));
         QCOMPARE(list->itemText(0), QStringLiteral("3"));
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(w->session().IsMarked());
         QVERIFY(list->isVisible());
         QCOMPARE(child<QLabel>(w, "TxtRemlbl")->text(), QStringLiteral("Qns wrong:"));
@@ -1010,7 +1001,7 @@ private slots:
         PracticeWindow *w = open(103);
         typeAnswers(w, {"2", "2", "2", "2", "2"});
         QVERIFY(WaitForPageState(w));
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(WaitForPageState(w));
         QVERIFY(!EvaluateInPage(w, QStringLiteral("!!document.getElementById('quorvane-why')"))
                      .toBool());
@@ -1066,7 +1057,7 @@ private slots:
         QCOMPARE(chosen(2), 4);
 
         // A marked box ignores clicks.
-        markAnswering(w);
+        MarkAnswering(w);
         QVERIFY(w->session().IsMarked());
         QVERIFY(WaitForPageState(w));
         click(2, 1, QString());
@@ -1080,7 +1071,7 @@ private slots:
     {
         PracticeWindow *first = open(101);
         typeAnswers(first, {QStringLiteral("1")});
-        markAnswering(first);
+        MarkAnswering(first);
         closeQuietly(first);
         // Page 1 of paper 101 expects 1: carried and locked.
         PracticeWindow *w = open(101, Attempt::Second);
